@@ -1,0 +1,49 @@
+#include "app/main_menu.h"
+
+#include <array>
+
+#include "platform/screen_frame.h"
+#include "text/draw_button.h"
+
+namespace kwibo {
+namespace {
+
+struct MenuButton {
+  Button button;
+  NextScreen choice;
+};
+
+constexpr std::array<MenuButton, 4> kButtons{{
+    {{170, 70, 470, 120, "SPELEN", 257, 82, 3, 2}, NextScreen::kGame},
+    {{170, 150, 470, 200, "HELP", 283, 162, 3, 2}, NextScreen::kHelp},
+    {{170, 230, 470, 280, "INFO", 283, 242, 3, 2}, NextScreen::kInfo},
+    {{170, 310, 470, 360, "EINDE", 275, 322, 3, 2}, NextScreen::kExit},
+}};
+
+}  // namespace
+
+std::optional<NextScreen> MainMenuChoice(int x, int y) {
+  for (const auto& [button, choice] : kButtons) {
+    if (x >= button.x1 && x <= button.x2 && y >= button.y1 && y <= button.y2) return choice;
+  }
+  return std::nullopt;
+}
+
+NextScreen ShowMainMenu(Program& program) {
+  Screen& screen = program.screen;
+  Mouse& mouse = program.mouse;
+  ClearPlayArea(screen);
+  screen.SetColour(vga::kBlack);
+  for (const auto& entry : kButtons) DrawButton(screen, program.glyphs, entry.button);
+  mouse.MouseShow();
+  for (;;) {
+    mouse.MouseWaitClick(mouse.MouseX, mouse.MouseY);
+    if (const auto choice = MainMenuChoice(mouse.MouseX, mouse.MouseY)) {
+      // Every way out of the menu starts with the cursor hidden.
+      mouse.MouseHide();
+      return *choice;
+    }
+  }
+}
+
+}  // namespace kwibo

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kwibo {
+
+// What a screen hands control to when it is finished.
+enum class NextScreen { kMainMenu, kGame, kHelp, kInfo, kExit };
+
+}  // namespace kwibo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/game_context.h"
+#include "game/game_state.h"
+#include "mouse/muistext.h"
+#include "platform/machine.h"
+#include "platform/random_numbers.h"
+#include "platform/screen.h"
+#include "text/glyph_table.h"
+
+namespace kwibo {
+
+// Everything that lives for the whole run. main makes one; a test may make as
+// many as it likes, one per machine.
+struct Program {
+  explicit Program(Machine& machine_in)
+      : machine(machine_in), screen(machine_in.screen()), mouse(machine_in.mouse_driver()) {}
+
+  GameContext game_context() { return {machine, screen, glyphs, mouse, random, game}; }
+
+  Machine& machine;
+  Screen& screen;
+  Mouse mouse;
+  GlyphTable glyphs{};
+  RandomNumbers random;
+  GameState game;
+  int help_page = 1;  // the help viewer's current page, 1 to 4
+};
+
+}  // namespace kwibo

@@ -1,0 +1,6 @@
+#include "app/screen_loop.h"
+#include "platform/sdl_machine.h"
+
+int main() {
+  return kwibo::RunWithSdl([](kwibo::Machine& machine) { return kwibo::RunProgram(machine); });
+}

@@ -1,0 +1,96 @@
+#include "platform/screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace kwibo {
+
+void Screen::Clear() {
+  pixels_.fill(vga::kBlack);
+  ++generation_;
+}
+
+void Screen::Plot(int x, int y, Colour colour) {
+  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
+  pixels_[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] = colour;
+}
+
+void Screen::Pixel(int x, int y, Colour colour) {
+  Plot(x, y, colour);
+  ++generation_;
+}
+
+void Screen::Line(int x1, int y1, int x2, int y2, Colour colour) {
+  // Bresenham, every point from the first corner to the second included.
+  const int dx = std::abs(x2 - x1);
+  const int dy = -std::abs(y2 - y1);
+  const int step_x = x1 < x2 ? 1 : -1;
+  const int step_y = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  for (;;) {
+    Plot(x1, y1, colour);
+    if (x1 == x2 && y1 == y2) break;
+    const int doubled = 2 * error;
+    if (doubled >= dy) {
+      error += dy;
+      x1 += step_x;
+    }
+    if (doubled <= dx) {
+      error += dx;
+      y1 += step_y;
+    }
+  }
+  ++generation_;
+}
+
+void Screen::Box(int x1, int y1, int x2, int y2, Colour colour) {
+  Line(x1, y1, x2, y1, colour);
+  Line(x1, y2, x2, y2, colour);
+  Line(x1, y1, x1, y2, colour);
+  Line(x2, y1, x2, y2, colour);
+}
+
+void Screen::FilledBox(int x1, int y1, int x2, int y2, Colour colour) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, kWidth - 1);
+  y2 = std::min(y2, kHeight - 1);
+  if (x1 > x2 || y1 > y2) return;
+  for (int y = y1; y <= y2; ++y) {
+    auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * kWidth;
+    std::fill(row + x1, row + x2 + 1, colour);
+  }
+  ++generation_;
+}
+
+void Screen::Circle(int cx, int cy, int radius, Colour colour) {
+  int x = 0;
+  int y = radius;
+  int d = 1 - radius;
+  for (;;) {
+    for (const auto& [px, py] : {std::pair{x, y}, std::pair{y, x}}) {
+      Plot(cx + px, cy + py, colour);
+      Plot(cx - px, cy + py, colour);
+      Plot(cx + px, cy - py, colour);
+      Plot(cx - px, cy - py, colour);
+    }
+    if (x >= y) break;
+    if (d >= 0) {
+      d += 2 - 2 * y;
+      --y;
+    }
+    d += 2 * x + 3;
+    ++x;
+  }
+  ++generation_;
+}
+
+Colour Screen::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return vga::kBlack;
+  return pixels_[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)];
+}
+
+}  // namespace kwibo

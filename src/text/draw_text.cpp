@@ -1,0 +1,105 @@
+#include "text/draw_text.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kwibo {
+namespace {
+
+constexpr int kGlyphColumns = 8;
+constexpr int kGlyphRows = 16;
+constexpr std::size_t kGroupBytes = 4;
+constexpr std::size_t kGroupDigits = 32;
+
+// The 128 digits of a glyph: four groups of four bytes, each read as a number
+// and written out as 32 binary digits. Row by row from the top, each row from
+// the left.
+std::string GlyphDigits(const std::string& glyph) {
+  std::string digits;
+  digits.reserve(4 * kGroupDigits);
+  for (std::size_t group = 0; group < 4; ++group) {
+    const std::size_t first = group * kGroupBytes;
+    const std::string_view bytes =
+        first < glyph.size() ? std::string_view(glyph).substr(first, kGroupBytes)
+                             : std::string_view();
+    const std::string bits = NumberToBits(BytesToNumber(bytes));
+    digits.append(kGroupDigits - bits.size(), '0');
+    digits += bits;
+  }
+  return digits;
+}
+
+// One set bit of the cell, at column c and row r (both from 1), with the pen at p.
+void DrawCell(Screen& screen, int c, int r, int p, int y, int w, int scale, int orientation) {
+  const int s = scale;
+  if (scale == 1) {
+    switch (orientation) {
+      case 1: screen.Pixel(y - r, p + c); return;
+      case 2: screen.Pixel(y + r, w - p - c); return;
+      case 3: screen.Pixel(w - p - c, y + 16 - r); return;
+      default: screen.Pixel(p + c, y + r); return;
+    }
+  }
+  switch (orientation) {
+    case 1: screen.FilledBox(y - s * (r - 1), p + s * (c - 1), y - s * r, p + s * c); return;
+    case 2:
+      screen.FilledBox(y + s * (r - 1), w - p - s * (c - 1), y + s * r, w - p - s * c);
+      return;
+    case 3:
+      screen.FilledBox(w - p - s * (c - 1), y + 16 * s - s * r - s, w - p - s * c,
+                       y + 16 * s - s * r);
+      return;
+    default: screen.FilledBox(p + s * (c - 1), y + s * (r - 1), p + s * c, y + s * r); return;
+  }
+}
+
+}  // namespace
+
+double BytesToNumber(std::string_view bytes) {
+  double number = 0;
+  for (const char byte : bytes) number = number * 256 + static_cast<unsigned char>(byte);
+  return number;
+}
+
+std::string NumberToBits(double value) {
+  if (value <= 0) return "0";
+  // The digit count by whole-number arithmetic, exact at every power of two.
+  auto whole = static_cast<std::uint64_t>(value);
+  int digits = 0;
+  for (std::uint64_t rest = whole; rest != 0; rest >>= 1) ++digits;
+  std::string bits;
+  bits.reserve(static_cast<std::size_t>(digits));
+  for (int i = digits - 1; i >= 0; --i) {
+    const std::uint64_t place = std::uint64_t{1} << i;
+    if (whole >= place) {
+      bits += '1';
+      whole -= place;
+    } else {
+      bits += '0';
+    }
+  }
+  return bits;
+}
+
+void DrawText(Screen& screen, const GlyphTable& glyphs, std::string_view text, int& x, int y,
+              int spacing, int scale, int orientation) {
+  if (orientation == 2 || orientation == 3) x = -x;
+  // W of the turned forms multiplies the spacing by the scale too.
+  const int width = static_cast<int>(text.size()) * (spacing + kGlyphColumns) * scale;
+  for (const char code : text) {
+    const std::string digits = GlyphDigits(glyphs[static_cast<unsigned char>(code)]);
+    int column = 0;
+    int row = 1;
+    for (const char digit : digits) {
+      if (++column == kGlyphColumns + 1) {
+        column = 1;
+        ++row;
+      }
+      if (digit == '1') DrawCell(screen, column, row, x, y, width, scale, orientation);
+    }
+    x += kGlyphColumns * scale + spacing;
+  }
+  static_assert(kGlyphColumns * kGlyphRows == 4 * kGroupDigits);
+}
+
+}  // namespace kwibo

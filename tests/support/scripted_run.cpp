@@ -1,0 +1,16 @@
+#include "support/scripted_run.h"
+
+#include "app/screen_loop.h"
+#include "platform/scripted_mouse_driver.h"
+
+namespace kwibo::testing {
+
+void ScriptedRun::Run() {
+  try {
+    status = RunProgram(machine);
+  } catch (const ScriptExhausted&) {
+    status.reset();
+  }
+}
+
+}  // namespace kwibo::testing

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/memory_machine.h"
+
+namespace kwibo::testing {
+
+// The whole program from start-up on the in-memory machine. The test writes the
+// mouse script, runs, and reads the screen, the sounds and the printed lines.
+struct ScriptedRun {
+  explicit ScriptedRun(bool mouse_present = true) : machine(mouse_present) {}
+
+  // Runs until the program ends (status is set) or the script runs out
+  // (status stays empty and the screen shows where it stopped).
+  void Run();
+
+  MemoryMachine machine;
+  std::optional<int> status;
+};
+
+// The colour at (x, y) of the run's screen.
+inline Colour PixelAt(const ScriptedRun& run, int x, int y) {
+  return run.machine.screen().At(x, y);
+}
+
+}  // namespace kwibo::testing
