@@ -1,5 +1,7 @@
 #include "platform/scripted_mouse_driver.h"
 
+#include "platform/program_end.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -54,6 +56,7 @@ void ScriptedMouseDriver::Interrupt(MouseRegisters& registers) {
       if (script_.empty()) throw ScriptExhausted{};
       const MouseStep step = script_.front();
       script_.pop_front();
+      if (step.closes_window) throw QuitRequested{};
       x_ = step.x;
       y_ = step.y;
       Clamp();

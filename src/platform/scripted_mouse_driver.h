@@ -11,11 +11,13 @@ namespace kwibo {
 // Thrown when a scripted run asks for input after the script's last step.
 struct ScriptExhausted {};
 
-// One answer of the scripted mouse: the buttons held and where the pointer is.
+// One answer of the scripted mouse: the buttons held and where the pointer is,
+// or the user closing the window.
 struct MouseStep {
   std::uint16_t buttons;
   int x;
   int y;
+  bool closes_window = false;
 };
 
 // A mouse driver that plays a script: every button-state request takes the next
@@ -28,6 +30,8 @@ class ScriptedMouseDriver : public MouseDriver {
   void Append(MouseStep step) { script_.push_back(step); }
   // A complete left click: press and release on the same spot.
   void Click(int x, int y);
+  // The user closes the window while the program waits for the mouse.
+  void CloseWindow() { Append({0, x_, y_, true}); }
 
   void Interrupt(MouseRegisters& registers) override;
 
