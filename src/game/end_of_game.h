@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "game/game_context.h"
+
+namespace kwibo {
+
+// Whether every row of the sheet has been scored.
+bool SheetFull(std::string_view used_rows);
+
+// The dialog button inside which (x, y) lies: "JA" plays again, "NEE" goes
+// back to the menu; the outlines do not count.
+std::optional<GameExit> DialogChoice(int x, int y);
+
+// The dialog over the full sheet: the total, the question and the two buttons,
+// with the cursor kept inside it until one of them is clicked. Leaves the full
+// cursor range and the foreground colour black, as a new game expects.
+GameExit RunEndOfGameDialog(GameContext& game);
+
+}  // namespace kwibo

@@ -1,0 +1,33 @@
+#include "game/new_game.h"
+
+#include "game/game_layout.h"
+#include "game/score_sheet.h"
+#include "game/turn_display.h"
+#include "platform/screen_frame.h"
+
+namespace kwibo {
+
+void NewGame(GameContext& game) {
+  Screen& screen = game.screen;
+  game.mouse.MouseHide();
+  ClearPlayArea(screen);
+  DrawScoreSheet(screen, game.glyphs);
+  screen.Box(kDiceArea.x1, kDiceArea.y1, kDiceArea.x2, kDiceArea.y2, vga::kBlack);
+  screen.SetColour(vga::kBlack);
+  DrawButton(screen, game.glyphs, kThrowButton);
+  DrawButton(screen, game.glyphs, kStopButton);
+  DrawFiveSixes(screen);
+
+  GameState& state = game.state;
+  state.HoldMask = "11111";
+  state.UsedRows = "0000000000000";
+  state.ThrowCount = 0;
+  state.UpperSum = 0;
+  state.UpperTotal = 0;
+  state.LowerSum = 0;
+
+  DrawAskForThrow(screen, game.glyphs);
+  game.mouse.MouseShow();
+}
+
+}  // namespace kwibo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/screen.h"
+#include "text/glyph_table.h"
+
+namespace kwibo {
+
+// What the dice area shows at the start of every turn: five dice showing six,
+// whatever the last throw was.
+void DrawFiveSixes(Screen& screen);
+
+// The status box inside the dice area back to the play area's grey.
+void ClearStatusBox(Screen& screen);
+
+// "DOE EEN WORP" in yellow; the box is not cleared here.
+void DrawAskForThrow(Screen& screen, const GlyphTable& glyphs);
+
+// "1e GOOI", "2e GOOI" or "3e GOOI" in a freshly cleared status box.
+void ShowThrowNumber(Screen& screen, const GlyphTable& glyphs, int throw_count);
+
+}  // namespace kwibo
