@@ -1,8 +1,95 @@
 #include "app/help_viewer.h"
 
-namespace kwibo {
+#include <array>
+#include <string_view>
 
-// Until the help pages exist, "HELP" leads straight back to the menu.
-NextScreen ShowHelpViewer(Program&) { return NextScreen::kMainMenu; }
+#include "app/help_pages.h"
+#include "platform/screen_frame.h"
+#include "text/draw_text.h"
+
+namespace kwibo {
+namespace {
+
+enum class NavigationButton { kNone, kPrevious, kNext, kMenu };
+
+struct NavigationEntry {
+  NavigationButton button;
+  int x1, y1, x2, y2;
+  std::string_view label;
+  int label_x, label_y, spacing;
+};
+
+// Spacing -1 joins the hyphens into one line behind the arrow heads (codes 17 and 16).
+constexpr std::array<NavigationEntry, 3> kNavigationBar{{
+    {NavigationButton::kPrevious, 10, 430, 90, 450, "\x11--------", 12, 432, -1},
+    {NavigationButton::kNext, 550, 430, 630, 450, "--------\x10", 566, 432, -1},
+    {NavigationButton::kMenu, 270, 430, 370, 450, "MENU", 303, 432, 1},
+}};
+
+// The labels are drawn in the colour in force, which the viewer sets to black.
+void DrawNavigationBar(Screen& screen, const GlyphTable& glyphs) {
+  for (const auto& entry : kNavigationBar) {
+    screen.FilledBox(entry.x1, entry.y1, entry.x2, entry.y2, vga::kRed);
+  }
+  for (const auto& entry : kNavigationBar) {
+    screen.Box(entry.x1, entry.y1, entry.x2, entry.y2, vga::kYellow);
+  }
+  for (const auto& entry : kNavigationBar) {
+    DrawTextAt(screen, glyphs, entry.label, entry.label_x, entry.label_y, entry.spacing, 1);
+  }
+}
+
+// A button takes only the inside of its outline: a click on the yellow edge misses.
+NavigationButton NavigationButtonAt(int x, int y) {
+  for (const auto& entry : kNavigationBar) {
+    if (x > entry.x1 && x < entry.x2 && y > entry.y1 && y < entry.y2) return entry.button;
+  }
+  return NavigationButton::kNone;
+}
+
+// Moves one page on; past either end the page stays, a beep sounds and nothing is redrawn.
+void TurnPage(Program& program, int step) {
+  const int page = program.help_page + step;
+  if (page < 1 || page > kHelpPageCount) {
+    program.machine.Beep();
+    return;
+  }
+  program.help_page = page;
+  program.mouse.MouseHide();
+  program.screen.FilledBox(kHelpPageLeft, kHelpPageTop, kHelpPageRight, kHelpPageBottom,
+                           vga::kLightGrey);
+  DrawHelpPage(program.screen, program.glyphs, page);
+  program.mouse.MouseShow();
+}
+
+}  // namespace
+
+NextScreen ShowHelpViewer(Program& program) {
+  Screen& screen = program.screen;
+  Mouse& mouse = program.mouse;
+  mouse.MouseHide();
+  ClearPlayArea(screen);
+  program.help_page = 1;
+  screen.SetColour(vga::kBlack);
+  DrawNavigationBar(screen, program.glyphs);
+  DrawHelpPage(screen, program.glyphs, program.help_page);
+  mouse.MouseShow();
+  for (;;) {
+    mouse.MouseWaitClick(mouse.MouseX, mouse.MouseY);
+    switch (NavigationButtonAt(mouse.MouseX, mouse.MouseY)) {
+      case NavigationButton::kPrevious:
+        TurnPage(program, -1);
+        break;
+      case NavigationButton::kNext:
+        TurnPage(program, +1);
+        break;
+      case NavigationButton::kMenu:
+        mouse.MouseHide();
+        return NextScreen::kMainMenu;
+      case NavigationButton::kNone:
+        break;
+    }
+  }
+}
 
 }  // namespace kwibo

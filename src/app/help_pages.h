@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/screen.h"
+#include "text/glyph_table.h"
+
+namespace kwibo {
+
+// The help viewer's pages. Each draws into the page area, which the viewer has
+// already cleared to light grey, sets its own colours and leaves the foreground
+// colour black.
+inline constexpr int kHelpPageCount = 4;
+inline constexpr int kHelpPageLeft = 10;
+inline constexpr int kHelpPageTop = 50;
+inline constexpr int kHelpPageRight = 640;
+inline constexpr int kHelpPageBottom = 420;
+
+// Introduction, mouse control and keeping dice.
+void DrawHelpPage1(Screen& screen, const GlyphTable& glyphs);
+// The aim of the game, the upper rows, three and four of a kind.
+void DrawHelpPage2(Screen& screen, const GlyphTable& glyphs);
+// Full house, small straight and large straight.
+void DrawHelpPage3(Screen& screen, const GlyphTable& glyphs);
+// Five of a kind and chance.
+void DrawHelpPage4(Screen& screen, const GlyphTable& glyphs);
+
+// The page with the given number, 1 to kHelpPageCount; any other number draws nothing.
+void DrawHelpPage(Screen& screen, const GlyphTable& glyphs, int page);
+
+}  // namespace kwibo
