@@ -55,8 +55,8 @@ GameExit RunEndOfGameDialog(GameContext& game) {
     mouse.MouseWaitClick(mouse.MouseX, mouse.MouseY);
     const std::optional<GameExit> choice = DialogChoice(mouse.MouseX, mouse.MouseY);
     if (!choice) continue;
-    // A new game hides the cursor itself as it redraws; the menu expects it hidden.
-    if (*choice == GameExit::kMainMenu) mouse.MouseHide();
+    // Both the menu and a new game are entered with the cursor hidden.
+    mouse.MouseHide();
     mouse.MouseSetRange(0, 0, Screen::kWidth, Screen::kHeight);
     return *choice;
   }
