@@ -21,8 +21,7 @@ GlyphTable BlockFont() {
 std::unique_ptr<Screen> ViewerScreen() {
   auto screen = std::make_unique<Screen>();
   screen->FilledBox(0, 0, 639, 479, vga::kCyan);
-  screen->FilledBox(kHelpPageLeft, kHelpPageTop, kHelpPageRight, kHelpPageBottom,
-                    vga::kLightGrey);
+  screen->FilledBox(kHelpPageLeft, kHelpPageTop, kHelpPageRight, kHelpPageBottom, vga::kLightGrey);
   screen->SetColour(vga::kLightRed);
   return screen;
 }
