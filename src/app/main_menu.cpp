@@ -38,11 +38,8 @@ NextScreen ShowMainMenu(Program& program) {
   mouse.MouseShow();
   for (;;) {
     mouse.MouseWaitClick(mouse.MouseX, mouse.MouseY);
-    if (const auto choice = MainMenuChoice(mouse.MouseX, mouse.MouseY)) {
-      // Every way out of the menu starts with the cursor hidden.
-      mouse.MouseHide();
-      return *choice;
-    }
+    // Every screen the menu leads to hides the cursor as its own first step.
+    if (const auto choice = MainMenuChoice(mouse.MouseX, mouse.MouseY)) return *choice;
   }
 }
 
