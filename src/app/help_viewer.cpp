@@ -67,7 +67,7 @@ void TurnPage(Program& program, int step) {
 NextScreen ShowHelpViewer(Program& program) {
   Screen& screen = program.screen;
   Mouse& mouse = program.mouse;
-  // The menu hid the cursor on the way here; one show below makes it visible again.
+  mouse.MouseHide();
   ClearPlayArea(screen);
   program.help_page = 1;
   screen.SetColour(vga::kBlack);

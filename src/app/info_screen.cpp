@@ -44,7 +44,7 @@ void DrawInfo(Screen& screen, const GlyphTable& glyphs) {
 
 NextScreen ShowInfoScreen(Program& program) {
   Mouse& mouse = program.mouse;
-  // The menu hid the cursor on the way here; one show below makes it visible again.
+  mouse.MouseHide();
   ClearPlayArea(program.screen);
   DrawInfo(program.screen, program.glyphs);
   mouse.MouseShow();
