@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kwibo {
+
+// Seconds since local midnight, with the fraction, from the system clock.
+double LocalSecondsSinceMidnight();
+
+}  // namespace kwibo
