@@ -55,8 +55,8 @@ GameExit RunEndOfGameDialog(GameContext& game) {
     mouse.MouseWaitClick(mouse.MouseX, mouse.MouseY);
     const std::optional<GameExit> choice = DialogChoice(mouse.MouseX, mouse.MouseY);
     if (!choice) continue;
-    // Both the menu and a new game are entered with the cursor hidden.
-    mouse.MouseHide();
+    // A new game hides the cursor as its first step; the menu wants it hidden.
+    if (*choice == GameExit::kMainMenu) mouse.MouseHide();
     mouse.MouseSetRange(0, 0, Screen::kWidth, Screen::kHeight);
     return *choice;
   }

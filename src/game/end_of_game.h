@@ -15,9 +15,8 @@ bool SheetFull(std::string_view used_rows);
 std::optional<GameExit> DialogChoice(int x, int y);
 
 // The dialog over the full sheet: the total, the question and the two buttons,
-// with the cursor kept inside it until one of them is clicked. Leaves the
-// cursor hidden with its full range again, and the foreground colour black, as
-// a new game expects.
+// with the cursor kept inside it until one of them is clicked. Leaves the full
+// cursor range and the foreground colour black, as a new game expects.
 GameExit RunEndOfGameDialog(GameContext& game);
 
 }  // namespace kwibo

@@ -9,6 +9,7 @@ namespace kwibo {
 
 void NewGame(GameContext& game) {
   Screen& screen = game.screen;
+  game.mouse.MouseHide();
   ClearPlayArea(screen);
   DrawScoreSheet(screen, game.glyphs);
   screen.Box(kDiceArea.x1, kDiceArea.y1, kDiceArea.x2, kDiceArea.y2, vga::kBlack);

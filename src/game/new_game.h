@@ -6,8 +6,7 @@ namespace kwibo {
 
 // Opens the game screen on a fresh sheet and resets the game state, leaving
 // the last throw's DiceString and the last GrandTotal as they are: nothing
-// reads them before the next throw and the next scoring. Entered with the
-// cursor hidden (whoever hands over to a game hides it, once); shows it.
+// reads them before the next throw and the next scoring.
 void NewGame(GameContext& game);
 
 }  // namespace kwibo

@@ -6,7 +6,6 @@ namespace kwibo {
 
 // A new game: draws the fresh sheet, resets the state and runs the game
 // screen's clicks until "STOPPEN" or the end-of-game dialog hands control on.
-// Entered with the cursor hidden, and leaves it hidden.
 GameExit PlayGame(GameContext& game);
 
 }  // namespace kwibo

@@ -102,7 +102,8 @@ TEST(EndOfGameDialog, JaPlaysAgainAndNeeGoesToTheMenuBothWithTheFullRange) {
     table.Open();
     EXPECT_EQ(table.exit, c.exit);
     const ScriptedMouseDriver& mouse = table.driver();
-    EXPECT_FALSE(mouse.cursor_visible());
+    // A new game hides the cursor itself as it redraws; the menu is entered with it hidden.
+    EXPECT_EQ(mouse.cursor_visible(), c.exit == GameExit::kNewGame);
     EXPECT_EQ(std::tuple(mouse.min_x(), mouse.min_y(), mouse.max_x(), mouse.max_y()),
               std::tuple(0, 0, 640, 480));
     EXPECT_EQ(table.screen().colour(), vga::kBlack);

@@ -18,6 +18,7 @@ struct GameTable {
   GameTable() {
     mouse.MouseReset();
     mouse.MouseSetRange(0, 0, Screen::kWidth, Screen::kHeight);
+    mouse.MouseShow();
     machine.screen().SetColour(vga::kBlack);
     random.Seed(43200);
   }
