@@ -189,37 +189,43 @@ TEST(TurnFlow, AHeldDieKeepsItsValueAndRedOutlineThroughAThrow) {
 }
 
 TEST(TurnFlow, ASecondClickReleasesTheDieAndClicksBesideTheDiceDoNothing) {
-  GameTable table;
-  table.Click(kThrowX, kThrowY);
-  table.Play();
-  const auto thrown = table.screen().generation();
+  GameTable thrown;
+  thrown.Click(kThrowX, kThrowY);
+  thrown.Play();
 
-  GameTable clicked;
-  clicked.Click(kThrowX, kThrowY);
-  for (const int x : {445, 459, 613, 626}) clicked.Click(x, 90);
-  clicked.Click(418, 80);   // die 1, held
-  clicked.Click(444, 106);  // and released
-  clicked.Play();
-  EXPECT_EQ(clicked.state.HoldMask, "11111");
-  EXPECT_EQ(clicked.screen().At(DieX(1), kDieY), vga::kBlue);
-  // Only the two outlines were drawn after the throw.
-  EXPECT_EQ(clicked.screen().generation(), thrown + 8);
+  GameTable beside;
+  beside.Click(kThrowX, kThrowY);
+  for (const int x : {445, 459, 613, 626}) beside.Click(x, 90);
+  beside.Play();
+  EXPECT_EQ(beside.screen().generation(), thrown.screen().generation());
+
+  GameTable toggled;
+  toggled.Click(kThrowX, kThrowY);
+  toggled.Click(418, 80);   // die 1, held
+  toggled.Click(444, 106);  // and released
+  toggled.Play();
+  EXPECT_EQ(toggled.state.HoldMask, "11111");
+  EXPECT_EQ(toggled.screen().pixels(), thrown.screen().pixels());
 }
 
 TEST(TurnFlow, AFourthThrowClickChangesNothingButHoldingStillWorks) {
-  GameTable table;
-  for (int n = 0; n < 3; ++n) table.Click(kThrowX, kThrowY);
-  table.Play();
-  GameTable fourth;
-  for (int n = 0; n < 4; ++n) fourth.Click(kThrowX, kThrowY);
-  fourth.Click(590, 90);  // die 5, held after the third throw
-  fourth.Play();
-  EXPECT_EQ(fourth.state.ThrowCount, 3);
-  EXPECT_EQ(fourth.machine.tones().size(), 75u);
-  EXPECT_EQ(fourth.state.DiceString, table.state.DiceString);
-  EXPECT_EQ(fourth.state.HoldMask, "11110");
-  EXPECT_EQ(fourth.screen().At(DieX(5), kDieY), vga::kRed);
-  EXPECT_EQ(fourth.screen().generation(), table.screen().generation() + 4);
+  GameTable three;
+  for (int n = 0; n < 3; ++n) three.Click(kThrowX, kThrowY);
+  three.Play();
+  GameTable four;
+  for (int n = 0; n < 4; ++n) four.Click(kThrowX, kThrowY);
+  four.Play();
+  EXPECT_EQ(four.state.ThrowCount, 3);
+  EXPECT_EQ(four.machine.tones().size(), 75u);
+  EXPECT_EQ(four.state.DiceString, three.state.DiceString);
+  EXPECT_EQ(four.screen().generation(), three.screen().generation());
+
+  GameTable held;
+  for (int n = 0; n < 4; ++n) held.Click(kThrowX, kThrowY);
+  held.Click(590, 90);  // die 5, held after the third throw
+  held.Play();
+  EXPECT_EQ(held.state.HoldMask, "11110");
+  EXPECT_EQ(held.screen().At(DieX(5), kDieY), vga::kRed);
 }
 
 TEST(TurnFlow, AScoredRowAndTheDeadRowsIgnoreClicks) {
