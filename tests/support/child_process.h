@@ -1,0 +1,54 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kwibo::testing {
+
+// A program a test starts, in the test's current folder, with its standard
+// output and error kept in files so that it never blocks on a full pipe.
+class ChildProcess {
+ public:
+  // environment: NAME=VALUE entries that replace or add to the test's own.
+  // inherited_fd: one more descriptor the program keeps open (or -1).
+  ChildProcess(const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment = {}, int inherited_fd = -1);
+  // A program still running is killed.
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  pid_t pid() const { return pid_; }
+  void Signal(int signal) const;
+  // The exit status once the program has ended (128 + the signal when one
+  // killed it), or nothing if it is still running after the timeout.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+  bool running();
+
+  std::string standard_output() const;
+  std::string standard_error() const;
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+  std::filesystem::path output_path_;
+  std::filesystem::path error_path_;
+};
+
+// Runs a program to its end (killing it after the timeout) and returns its
+// exit status and standard output.
+struct CommandResult {
+  std::optional<int> status;
+  std::string output;
+  std::string error;
+};
+CommandResult RunCommand(const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment = {},
+                         std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+}  // namespace kwibo::testing

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/vga_palette.h"
+
+namespace kwibo::testing {
+
+// An X window's id.
+using XWindowId = unsigned long;
+
+// A window's picture, as the X server holds it (the pointer is not in it).
+struct RgbImage {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgb> pixels;  // row after row
+  const Rgb& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// A connection to an X display, for finding, photographing and closing the
+// program's window the way a window manager would, and for clicking in it.
+class XConnection {
+ public:
+  explicit XConnection(const std::string& display_name);
+  ~XConnection();
+  XConnection(const XConnection&) = delete;
+  XConnection& operator=(const XConnection&) = delete;
+
+  // The viewable window with this exact title, once it appears; 0 if none
+  // has after the timeout.
+  XWindowId WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
+  // The window's contents; an empty image if the window is gone.
+  RgbImage Screenshot(XWindowId window);
+  // What the window manager sends when the user clicks the close button: a
+  // WM_DELETE_WINDOW client message. (Destroying the window would kill the
+  // program with an X error instead.)
+  void RequestClose(XWindowId window);
+  // Moves the pointer over the window position and clicks the left button,
+  // in one xdotool call; returns whether xdotool succeeded.
+  bool Click(XWindowId window, int x, int y);
+  // Resizes the window as a window manager would; returns whether it succeeded.
+  bool Resize(XWindowId window, int width, int height);
+
+ private:
+  std::string display_name_;
+  void* display_;  // Display*, kept out of this header with its macros
+};
+
+}  // namespace kwibo::testing

@@ -1,0 +1,167 @@
+// The real program in a real X window (under Xvfb), driven as a person would:
+// each test starts its own X server and the kwibo binary in it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "platform/window_scale.h"
+#include "support/child_process.h"
+#include "support/scripted_run.h"
+#include "support/window_picture.h"
+#include "support/x_window.h"
+#include "support/xvfb_display.h"
+
+namespace kwibo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kFarewell = "Adios: tot de volgende keer !!!\n\n";
+
+// The main menu as the program draws it, from the in-memory run.
+const Screen& MainMenu() {
+  static const ScriptedRun* const run = [] {
+    auto* menu = new ScriptedRun;
+    menu->Run();
+    return menu;
+  }();
+  return run->machine.screen();
+}
+
+// Seconds of CPU the process has used, user and system, all threads.
+double CpuSeconds(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // The fields after the command name, which is in parentheses and may hold spaces.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i < 14; ++i) fields >> field;
+  long user = 0, system = 0;
+  fields >> user >> system;
+  return double(user + system) / double(::sysconf(_SC_CLK_TCK));
+}
+
+class RealWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(MainMenu().At(180, 315), vga::kRed) << "the in-memory menu did not draw";
+    display_ = std::make_unique<XvfbDisplay>();
+    x_ = std::make_unique<XConnection>(display_->name());
+    kwibo_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{KWIBO_BINARY},
+        std::vector<std::string>{"DISPLAY=" + display_->name(), "SDL_AUDIODRIVER=dummy"});
+    window_ = x_->WaitForWindow("KWIBO", 10s);
+    ASSERT_NE(window_, 0u) << "no KWIBO window; stderr: " << kwibo_->standard_error();
+  }
+
+  void TearDown() override {
+    kwibo_.reset();
+    x_.reset();
+    display_.reset();
+  }
+
+  // Waits until the window shows the main menu; reports the last difference.
+  ::testing::AssertionResult ShowsTheMainMenu() {
+    PictureDifference difference;
+    RgbImage shot;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    do {
+      shot = x_->Screenshot(window_);
+      difference = CompareWithScreen(shot, MainMenu());
+      if (difference.count == 0) return ::testing::AssertionSuccess();
+      std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    const std::string saved = "/tmp/kwibo-window-" + std::to_string(::getpid()) + ".ppm";
+    WritePpm(shot, saved);
+    return ::testing::AssertionFailure()
+           << difference.count << " pixels differ; first: " << difference.first
+           << "; screenshot in " << saved;
+  }
+
+  // The program has ended as the exit button ends it.
+  void ExpectFarewell() {
+    EXPECT_EQ(kwibo_->WaitForExit(10s), 0) << "stderr: " << kwibo_->standard_error();
+    EXPECT_EQ(kwibo_->standard_output(), kFarewell);
+    EXPECT_EQ(kwibo_->standard_error().find("kwibo:"), std::string::npos)
+        << kwibo_->standard_error();
+  }
+
+  // Where the centre of a screen pixel lies in the window, for a window of
+  // the given size.
+  static Point WindowPointOf(int width, int height, int x, int y) {
+    return OutputCentreOf(LetterboxViewport(width, height), x, y);
+  }
+
+  std::unique_ptr<XvfbDisplay> display_;
+  std::unique_ptr<XConnection> x_;
+  std::unique_ptr<ChildProcess> kwibo_;
+  XWindowId window_ = 0;
+};
+
+TEST_F(RealWindowTest, ShowsTheMainMenuAtTheLargestWholeScaleThatFits) {
+  ASSERT_TRUE(ShowsTheMainMenu());
+  const RgbImage shot = x_->Screenshot(window_);
+  EXPECT_EQ(shot.width, 1280);  // the 1280x1024 display takes twice 640x480
+  EXPECT_EQ(shot.height, 960);
+}
+
+TEST_F(RealWindowTest, EindeSaysGoodbyeAndEndsWithStatusZero) {
+  ASSERT_TRUE(ShowsTheMainMenu());
+  const Point einde = WindowPointOf(1280, 960, 320, 335);
+  ASSERT_TRUE(x_->Click(window_, einde.x, einde.y));
+  ExpectFarewell();
+}
+
+TEST_F(RealWindowTest, AClickBesideTheButtonsDoesNothing) {
+  ASSERT_TRUE(ShowsTheMainMenu());
+  const Point between = WindowPointOf(1280, 960, 320, 130);
+  ASSERT_TRUE(x_->Click(window_, between.x, between.y));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(kwibo_->running());
+  EXPECT_TRUE(ShowsTheMainMenu());
+}
+
+TEST_F(RealWindowTest, ClosingTheWindowEndsAsEindeDoes) {
+  ASSERT_TRUE(ShowsTheMainMenu());
+  x_->RequestClose(window_);
+  ExpectFarewell();
+}
+
+TEST_F(RealWindowTest, SigtermEndsAsEindeDoes) {
+  ASSERT_TRUE(ShowsTheMainMenu());
+  kwibo_->Signal(SIGTERM);
+  ExpectFarewell();
+}
+
+TEST_F(RealWindowTest, AResizedWindowLetterboxesTheMenuAndTakesClicksThroughIt) {
+  ASSERT_TRUE(ShowsTheMainMenu());
+  // Smaller than twice the screen: back to the screen's own size, with bars
+  // around it. (A screenshot needs the window wholly on the display.)
+  ASSERT_TRUE(x_->Resize(window_, 1000, 800));
+  ASSERT_TRUE(ShowsTheMainMenu());
+  const RgbImage shot = x_->Screenshot(window_);
+  ASSERT_EQ(shot.width, 1000);
+  ASSERT_EQ(shot.height, 800);
+  const Point einde = WindowPointOf(1000, 800, 171, 359);
+  ASSERT_TRUE(x_->Click(window_, einde.x, einde.y));
+  ExpectFarewell();
+}
+
+// Not a speed test: a program that waits for a click must sleep, not spin.
+TEST_F(RealWindowTest, WaitingAtTheMenuUsesNoCpu) {
+  ASSERT_TRUE(ShowsTheMainMenu());
+  const double before = CpuSeconds(kwibo_->pid());
+  std::this_thread::sleep_for(2s);
+  const double used = CpuSeconds(kwibo_->pid()) - before;
+  EXPECT_LT(used, 0.1) << "seconds of CPU in 2 s of waiting";
+  EXPECT_TRUE(kwibo_->running());
+}
+
+}  // namespace
+}  // namespace kwibo::testing
