@@ -1,0 +1,79 @@
+// The floor of the game's stack, for the measurement script: SDL with video
+// and audio, a 640x480 window on the same renderer the game chooses, one
+// presented frame, an audio device opened as the game's speaker opens it, and
+// a wait on window events until the window is closed. It marks its presents
+// and its waits on standard error as the instrumented game does.
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+void Mark(const char* event) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  char line[96];
+  const int length = std::snprintf(line, sizeof line, "kwibo-mark %s %lld.%09ld\n", event,
+                                   static_cast<long long>(now.tv_sec), now.tv_nsec);
+  if (length > 0) {
+    [[maybe_unused]] const ssize_t written =
+        write(STDERR_FILENO, line, static_cast<std::size_t>(length));
+  }
+}
+
+void Present(SDL_Renderer* renderer) {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  Mark("present");
+}
+
+}  // namespace
+
+int main(int, char**) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
+  SDL_AudioSpec wanted{};
+  wanted.freq = 48000;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 512;
+  SDL_AudioSpec obtained{};
+  const SDL_AudioDeviceID audio = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (audio != 0) SDL_PauseAudioDevice(audio, 0);
+
+  SDL_Window* window = SDL_CreateWindow("bare_sdl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        640, 480, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  if (!renderer) {
+    std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  Present(renderer);
+  bool running = true;
+  while (running) {
+    Mark("wait");
+    SDL_Event event;
+    if (!SDL_WaitEvent(&event)) break;
+    if (event.type == SDL_QUIT) running = false;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      Present(renderer);
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  if (audio != 0) SDL_CloseAudioDevice(audio);
+  SDL_Quit();
+  return 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kwibo {
+
+// Writes "kwibo-mark EVENT SECONDS" to standard error in one write, SECONDS
+// being the wall clock (CLOCK_REALTIME) with nanoseconds, so that the
+// measurement script can set it against the moment it started the program.
+// Only the instrumented build of the game has it.
+void InstrumentMark(const char* event);
+
+}  // namespace kwibo
