@@ -69,11 +69,11 @@ class SdlMachine : public Machine, private PointerWindow {
     Present();
     if (!(duration_ticks > 0.0)) return;
     const std::chrono::duration<double> length(duration_ticks / kTicksPerSecond);
-    const ToneSchedule::Slot slot =
+    const Clock::time_point end =
         tones_.Next(Clock::now(), std::chrono::duration_cast<Clock::duration>(length));
-    speaker_.Play(frequency_hz, length.count(), slot.follows_on);
+    speaker_.Play(frequency_hz, length.count());
     try {
-      WaitUntil(slot.end);
+      WaitUntil(end);
     } catch (const QuitRequested&) {
       speaker_.Silence();
       throw;

@@ -7,6 +7,7 @@ constexpr int kDeviceBufferSamples = 512;
 // Two device buffers: the device takes a whole buffer at a time while the
 // tones of a throw arrive half a buffer at a time.
 constexpr double kLeadSeconds = 2.0 * kDeviceBufferSamples / SdlSpeaker::kSampleRateHz;
+constexpr double kLowSeconds = 1.0 * kDeviceBufferSamples / SdlSpeaker::kSampleRateHz;
 constexpr double kBeepFrequencyHz = 896.0;
 constexpr double kBeepSeconds = 0.125;
 
@@ -29,11 +30,11 @@ SdlSpeaker::~SdlSpeaker() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
-void SdlSpeaker::Play(double frequency_hz, double seconds, bool follows_on) {
+void SdlSpeaker::Play(double frequency_hz, double seconds) {
   if (device_ == 0) return;
-  if (!follows_on && SDL_GetQueuedAudioSize(device_) == 0) {
-    wave_.AppendSilence(kLeadSeconds, samples_);
-  }
+  const double queued_seconds =
+      double(SDL_GetQueuedAudioSize(device_)) / (sizeof(std::int16_t) * SdlSpeaker::kSampleRateHz);
+  if (queued_seconds < kLowSeconds) wave_.AppendSilence(kLeadSeconds - queued_seconds, samples_);
   wave_.Append(frequency_hz, seconds, samples_);
   Queue();
 }

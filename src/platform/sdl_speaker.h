@@ -29,10 +29,11 @@ class SdlSpeaker {
   SdlSpeaker(const SdlSpeaker&) = delete;
   SdlSpeaker& operator=(const SdlSpeaker&) = delete;
 
-  // Queues a tone. The first of a string of tones is preceded by a little
-  // silence, so that the tones after it, queued only as each one's time comes,
-  // reach the device before it runs dry and play without gaps.
-  void Play(double frequency_hz, double seconds, bool follows_on);
+  // Queues a tone. When the queue is about to run dry (the first of a string
+  // of tones, or a device that plays faster than the clock runs), a little
+  // silence goes first, so that the tones after it, queued only as each one's
+  // time comes, reach the device in time and play without gaps.
+  void Play(double frequency_hz, double seconds);
   // Queues the console bell: a short beep near the pitch of the PC's own.
   void Beep();
   // Drops whatever is still queued.

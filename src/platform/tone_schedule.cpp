@@ -2,12 +2,11 @@
 
 namespace kwibo {
 
-ToneSchedule::Slot ToneSchedule::Next(Clock::time_point now, Clock::duration length) {
+ToneSchedule::Clock::time_point ToneSchedule::Next(Clock::time_point now, Clock::duration length) {
   const bool follows_on = any_ && now <= last_end_ + kFollowOnSlack;
-  const Clock::time_point start = follows_on ? last_end_ : now;
-  last_end_ = start + length;
+  last_end_ = (follows_on ? last_end_ : now) + length;
   any_ = true;
-  return {last_end_, follows_on};
+  return last_end_;
 }
 
 }  // namespace kwibo

@@ -16,12 +16,8 @@ class ToneSchedule {
   // How late a tone may be asked for and still follow on from the previous one.
   static constexpr Clock::duration kFollowOnSlack = std::chrono::milliseconds(50);
 
-  struct Slot {
-    Clock::time_point end;
-    bool follows_on;  // whether it continues the previous tone without a pause
-  };
-
-  Slot Next(Clock::time_point now, Clock::duration length);
+  // When the tone asked for now, of the given length, ends.
+  Clock::time_point Next(Clock::time_point now, Clock::duration length);
 
  private:
   Clock::time_point last_end_{};

@@ -11,17 +11,13 @@ using Clock = ToneSchedule::Clock;
 TEST(ToneSchedule, TonesAskedForAsTheLastEndsFollowOnWithoutDrift) {
   ToneSchedule schedule;
   const Clock::time_point start = Clock::now();
-  const ToneSchedule::Slot first = schedule.Next(start, milliseconds(5));
-  EXPECT_EQ(first.end, start + milliseconds(5));
-  EXPECT_FALSE(first.follows_on);
+  Clock::time_point end = schedule.Next(start, milliseconds(5));
+  EXPECT_EQ(end, start + milliseconds(5));
   // Each next tone is asked for 3 ms late (the drawing in between): the ends
   // still fall every 5 ms from the start.
-  Clock::time_point end = first.end;
   for (int i = 2; i <= 25; ++i) {
-    const ToneSchedule::Slot slot = schedule.Next(end + milliseconds(3), milliseconds(5));
-    EXPECT_TRUE(slot.follows_on);
-    EXPECT_EQ(slot.end, start + milliseconds(5 * i));
-    end = slot.end;
+    end = schedule.Next(end + milliseconds(3), milliseconds(5));
+    EXPECT_EQ(end, start + milliseconds(5 * i));
   }
 }
 
@@ -31,18 +27,14 @@ TEST(ToneSchedule, AToneAfterAPauseStartsWhenAskedFor) {
   schedule.Next(start, milliseconds(5));
   const Clock::time_point later =
       start + milliseconds(5) + ToneSchedule::kFollowOnSlack + milliseconds(1);
-  const ToneSchedule::Slot slot = schedule.Next(later, milliseconds(5));
-  EXPECT_FALSE(slot.follows_on);
-  EXPECT_EQ(slot.end, later + milliseconds(5));
+  EXPECT_EQ(schedule.Next(later, milliseconds(5)), later + milliseconds(5));
 }
 
 TEST(ToneSchedule, AToneAskedForEarlyWaitsForTheOneBefore) {
   ToneSchedule schedule;
   const Clock::time_point start = Clock::now();
   schedule.Next(start, milliseconds(5));
-  const ToneSchedule::Slot slot = schedule.Next(start + milliseconds(1), milliseconds(5));
-  EXPECT_TRUE(slot.follows_on);
-  EXPECT_EQ(slot.end, start + milliseconds(10));
+  EXPECT_EQ(schedule.Next(start + milliseconds(1), milliseconds(5)), start + milliseconds(10));
 }
 
 }  // namespace
