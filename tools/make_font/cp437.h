@@ -1,0 +1,12 @@
+#pragma once
+
+#include <array>
+
+namespace kwibo::tools {
+
+// The Unicode character that each code page 437 code shows on the screen of a
+// PC: codes 1 to 31 and 127 are the display symbols, not control characters.
+// Code 0 shows nothing and is U+0000 here.
+extern const std::array<char32_t, 256> kCp437Characters;
+
+}  // namespace kwibo::tools
