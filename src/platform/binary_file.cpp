@@ -53,9 +53,10 @@ std::string BinaryFile::Read(std::uint64_t offset, std::size_t count) const {
     const ssize_t got = ::pread(descriptor_, bytes.data() + done, count - done,
                                 static_cast<off_t>(offset + done));
     if (got < 0) {
-      if (errno == EINTR) continue;
+      const int cause = errno;  // before building the message can change it
+      if (cause == EINTR) continue;
       throw FileError(FileError::Kind::kUnreadable,
-                      Describe(name_, std::string("cannot be read: ") + std::strerror(errno)));
+                      Describe(name_, std::string("cannot be read: ") + std::strerror(cause)));
     }
     if (got == 0) break;  // the end of the file: the rest stays 0
     done += static_cast<std::size_t>(got);
