@@ -1,0 +1,293 @@
+// The real program told to stop on every screen and in the middle of a throw,
+// in each of the three ways a user can: the window's close button (as a window
+// manager sends it), SIGINT and SIGTERM. Every time it must say goodbye and end
+// with status 0, with nothing on standard error (no sanitizer report either).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/window_scale.h"
+#include "support/child_process.h"
+#include "support/scripted_run.h"
+#include "support/window_picture.h"
+#include "support/x_window.h"
+#include "support/xvfb_display.h"
+
+namespace kwibo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* kFarewell = "Adios: tot de volgende keer !!!\n\n";
+
+// Screen points the moments below click on.
+constexpr Point kSpelen{320, 95}, kHelp{320, 175}, kInfo{320, 255}, kDobbellen{500, 325};
+
+// A throw is 25 tones of 0.1 clock tick; the audio device plays 48000 samples a second.
+constexpr double kThrowSeconds = 25 * 0.1 / 18.2;
+constexpr long kThrowSamples = static_cast<long>(kThrowSeconds * 48000);
+
+enum class Way { kCloseButton, kSigint, kSigterm };
+enum class Moment { kMenu, kGame, kHelp, kInfo, kEndDialog, kMidThrow };
+
+struct Case {
+  Moment moment;
+  Way way;
+};
+
+std::string Name(const ::testing::TestParamInfo<Case>& info) {
+  static const char* const moments[] = {"Menu", "Game", "Help", "Info", "EndDialog", "MidThrow"};
+  static const char* const ways[] = {"CloseButton", "Sigint", "Sigterm"};
+  return std::string(moments[static_cast<int>(info.param.moment)]) + "_" +
+         ways[static_cast<int>(info.param.way)];
+}
+
+// What stands on standard error but the two lines in which SDL's disk audio
+// driver announces itself.
+std::string WithoutDiskAudioNotice(const std::string& error) {
+  std::string rest;
+  std::size_t start = 0;
+  while (start < error.size()) {
+    const std::size_t end = std::min(error.find('\n', start), error.size());
+    const std::string line = error.substr(start, end - start + 1);
+    if (line.rfind("CRITICAL: You are using the SDL disk i/o audio driver!", 0) != 0 &&
+        line.rfind("CRITICAL:  Writing to file [", 0) != 0) {
+      rest += line;
+    }
+    start = end + 1;
+  }
+  return rest;
+}
+
+// The screen the program shows after these clicks from start-up, from the
+// in-memory machine.
+Screen ExpectedAfter(const std::vector<Point>& clicks) {
+  ScriptedRun run;
+  for (const Point& click : clicks) run.machine.mouse().Click(click.x, click.y);
+  run.Run();
+  return run.machine.screen();
+}
+
+long Sounding(const std::string& samples) {
+  long sounding = 0;
+  for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+    sounding += samples[i] != 0 || samples[i + 1] != 0;
+  }
+  return sounding;
+}
+
+// A file for the disk audio driver, removed with the test.
+class AudioFile {
+ public:
+  AudioFile() {
+    std::string name = (fs::temp_directory_path() / "kwibo-audio-XXXXXX").string();
+    const int fd = ::mkstemp(name.data());
+    if (fd >= 0) ::close(fd);
+    path_ = name;
+  }
+  ~AudioFile() {
+    std::error_code ignored;
+    fs::remove(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+  // Samples that are not silence (signed 16-bit, one channel).
+  // Samples that are not silence (signed 16-bit, one channel).
+  long SoundingSamples() const { return Sounding(ReadFrom(0)); }
+  // Waits until the device has played something other than silence.
+  bool WaitForSound(std::chrono::milliseconds timeout) const {
+    std::uintmax_t done = 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + timeout;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(1ms)) {
+      // The file grows as the device plays: whole samples only.
+      std::string fresh = ReadFrom(done);
+      fresh.resize(fresh.size() & ~std::size_t{1});
+      done += fresh.size();
+      if (Sounding(fresh) > 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::string ReadFrom(std::uintmax_t offset) const {
+    std::ifstream in(path_, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(offset));
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path path_;
+};
+
+class WindowCloseTest : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    display_ = std::make_unique<XvfbDisplay>();
+    x_ = std::make_unique<XConnection>(display_->name());
+    kwibo_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{KWIBO_BINARY},
+        std::vector<std::string>{"DISPLAY=" + display_->name(), "SDL_AUDIODRIVER=disk",
+                                 "SDL_DISKAUDIOFILE=" + audio_.path().string()});
+    window_ = x_->WaitForWindow("KWIBO", 20s);
+    ASSERT_NE(window_, 0u) << "no KWIBO window; stderr: " << kwibo_->standard_error();
+    const RgbImage shot = x_->Screenshot(window_);
+    viewport_ = LetterboxViewport(shot.width, shot.height);
+  }
+
+  void Click(Point at) {
+    const Point in_window = OutputCentreOf(viewport_, at.x, at.y);
+    ASSERT_TRUE(x_->Click(window_, in_window.x, in_window.y));
+  }
+
+  // Waits until the window shows `screen`; saves the last screenshot if it never does.
+  ::testing::AssertionResult Shows(const Screen& screen, const char* what) {
+    return WaitFor(what, [&](const RgbImage& shot) {
+      const PictureDifference difference = CompareWithScreen(shot, screen);
+      return difference.count == 0 ? std::string() : difference.first;
+    });
+  }
+
+  // Waits until `differs` finds nothing wrong with a screenshot.
+  ::testing::AssertionResult WaitFor(const char* what,
+                                     const std::function<std::string(const RgbImage&)>& differs) {
+    RgbImage shot;
+    std::string difference;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    do {
+      shot = x_->Screenshot(window_);
+      difference = differs(shot);
+      if (difference.empty()) return ::testing::AssertionSuccess();
+      std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    const std::string saved = "/tmp/kwibo-close-" + std::to_string(::getpid()) + ".ppm";
+    WritePpm(shot, saved);
+    return ::testing::AssertionFailure() << "the window does not show " << what << ": "
+                                         << difference << "; screenshot in " << saved;
+  }
+
+  Rgb ShownAt(const RgbImage& shot, int x, int y) const {
+    const Point at = OutputCentreOf(viewport_, x, y);
+    return shot.At(at.x, at.y);
+  }
+
+  // Thirteen turns of one throw each, every row in sheet order.
+  void PlayToTheEnd() {
+    for (int row = 1; row <= 13; ++row) {
+      Click(kDobbellen);
+      // Clicks made while the dice roll are not seen: let the throw finish.
+      std::this_thread::sleep_for(std::chrono::duration<double>(kThrowSeconds) + 400ms);
+      Click({100, row <= 6 ? 18 * row + 58 : 18 * row + 130});
+      std::this_thread::sleep_for(150ms);
+    }
+  }
+
+  // Clicks "DOBBELLEN" and returns as soon as the first tone sounds, well
+  // inside the throw's 137 ms; the click's xdotool goes on meanwhile.
+  void StartThrow() {
+    const Point at = OutputCentreOf(viewport_, kDobbellen.x, kDobbellen.y);
+    clicker_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"xdotool", "mousemove", "--window", std::to_string(window_),
+                                 std::to_string(at.x), std::to_string(at.y), "click", "1"},
+        std::vector<std::string>{"DISPLAY=" + display_->name()});
+    ASSERT_TRUE(audio_.WaitForSound(20s)) << "the throw did not sound";
+  }
+
+  void Stop(Way way) {
+    switch (way) {
+      case Way::kCloseButton:
+        x_->RequestClose(window_);
+        return;
+      case Way::kSigint:
+        kwibo_->Signal(SIGINT);
+        return;
+      case Way::kSigterm:
+        kwibo_->Signal(SIGTERM);
+        return;
+    }
+  }
+
+  AudioFile audio_;
+  std::unique_ptr<XvfbDisplay> display_;
+  std::unique_ptr<XConnection> x_;
+  std::unique_ptr<ChildProcess> kwibo_;
+  std::unique_ptr<ChildProcess> clicker_;
+  XWindowId window_ = 0;
+  Viewport viewport_;
+};
+
+TEST_P(WindowCloseTest, EndsWithTheFarewellAndStatusZero) {
+  const auto [moment, way] = GetParam();
+  ASSERT_TRUE(Shows(ExpectedAfter({}), "the main menu"));
+  switch (moment) {
+    case Moment::kMenu:
+      break;
+    case Moment::kGame:
+      Click(kSpelen);
+      ASSERT_TRUE(Shows(ExpectedAfter({kSpelen}), "the game"));
+      break;
+    case Moment::kHelp:
+      Click(kHelp);
+      ASSERT_TRUE(Shows(ExpectedAfter({kHelp}), "the help viewer"));
+      break;
+    case Moment::kInfo:
+      Click(kInfo);
+      ASSERT_TRUE(Shows(ExpectedAfter({kInfo}), "the info screen"));
+      break;
+    case Moment::kEndDialog:
+      Click(kSpelen);
+      ASSERT_TRUE(Shows(ExpectedAfter({kSpelen}), "the game"));
+      PlayToTheEnd();
+      ASSERT_TRUE(WaitFor("the end-of-game dialog", [&](const RgbImage& shot) {
+        const bool dialog = ShownAt(shot, 221, 156) == kVgaPalette[vga::kDarkGrey] &&
+                            ShownAt(shot, 220, 155) == kVgaPalette[vga::kLightRed] &&
+                            ShownAt(shot, 270, 255) == kVgaPalette[vga::kRed];
+        return dialog ? std::string() : std::string("no dark grey dialog with a red border");
+      }));
+      break;
+    case Moment::kMidThrow:
+      Click(kSpelen);
+      ASSERT_TRUE(Shows(ExpectedAfter({kSpelen}), "the game"));
+      StartThrow();
+      break;
+  }
+  Stop(way);
+
+  const std::optional<int> status = kwibo_->WaitForExit(20s);
+  ASSERT_TRUE(status.has_value()) << "the program did not end";
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(kwibo_->standard_output(), kFarewell);
+  EXPECT_EQ(WithoutDiskAudioNotice(kwibo_->standard_error()), "");
+  if (moment == Moment::kMidThrow) {
+    // The throw was sounding and was cut short: the rest of its tones never played.
+    const long sounding = audio_.SoundingSamples();
+    EXPECT_GT(sounding, 0) << "no tone had started";
+    EXPECT_LT(sounding, kThrowSamples * 9 / 10) << "the whole throw was played";
+  }
+}
+
+std::vector<Case> EveryCase() {
+  std::vector<Case> cases;
+  for (const Moment moment : {Moment::kMenu, Moment::kGame, Moment::kHelp, Moment::kInfo,
+                              Moment::kEndDialog, Moment::kMidThrow}) {
+    for (const Way way : {Way::kCloseButton, Way::kSigint, Way::kSigterm}) {
+      cases.push_back({moment, way});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, WindowCloseTest, ::testing::ValuesIn(EveryCase()), Name);
+
+}  // namespace
+}  // namespace kwibo::testing
