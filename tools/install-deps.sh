@@ -4,9 +4,9 @@
 #   install-deps.sh test   that, plus what the tests, benchmarks and fuzzer need
 set -euo pipefail
 
-run_packages=(cmake make g++ pkg-config libsdl2-dev)
+run_packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps libx11-dev
-               clang-14 libclang-rt-14-dev)
+               clang-14 libclang-rt-14-dev console-setup-linux)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
