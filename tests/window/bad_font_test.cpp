@@ -3,11 +3,14 @@
 // (the menu appears) or refuses with one clear line and status 1; it never
 // hangs, crashes or writes a file.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -52,6 +55,18 @@ void Link(const char* target) {
   fs::create_symlink(target, kFontFileName);
 }
 
+// A listening-socket's name in place of the font: it cannot be opened as a file.
+void MakeSocket() {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", kFontFileName);
+  const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  ::close(fd);
+  ASSERT_EQ(bound, 0);
+}
+
 enum class Outcome { kMenu, kMenuWithWarning, kRefused };
 
 struct BadFont {
@@ -89,6 +104,7 @@ const BadFont kBadFonts[] = {
     {"DanglingLink", Outcome::kRefused, [] { Link("elsewhere/none.cpf"); }},
     {"LinkLoop", Outcome::kRefused, [] { Link(kFontFileName); }},
     {"Fifo", Outcome::kRefused, [] { ASSERT_EQ(::mkfifo(kFontFileName, 0644), 0); }},
+    {"Socket", Outcome::kRefused, [] { MakeSocket(); }},
     {"LinkToDevZero", Outcome::kRefused, [] { Link("/dev/zero"); }},
     {"LinkToDevNull", Outcome::kRefused, [] { Link("/dev/null"); }},
 };
