@@ -15,6 +15,7 @@
 #include "platform/sdl_error.h"
 #include "platform/sdl_speaker.h"
 #include "platform/sdl_window.h"
+#include "platform/sdl_x11_errors.h"
 #include "platform/time_of_day.h"
 #include "platform/tone_schedule.h"
 
@@ -211,6 +212,7 @@ bool ShowsNothingUnasked() {
 
 int RunWithSdl(const std::function<int(Machine&)>& program) {
   SetHints();
+  LetMessagesToClosedWindowsPass();
   // Video only (with its events) and audio: any further subsystem, such as
   // the joystick, makes SDL poll for events instead of sleeping on them.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {

@@ -37,7 +37,10 @@ XvfbDisplay::XvfbDisplay(const std::string& screen_size) {
   if (::pipe2(pipe_fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   server_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0",
-                               screen_size, "-nolisten", "tcp"},
+                               screen_size, "-nolisten", "tcp",
+                               // No reset when the last client leaves: a test may run
+                               // the program again on the same display.
+                               "-noreset"},
       std::vector<std::string>{}, pipe_fds[1]);
   ::close(pipe_fds[1]);
   const std::string number = ReadDisplayNumber(pipe_fds[0]);
