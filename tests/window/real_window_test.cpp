@@ -163,5 +163,16 @@ TEST_F(RealWindowTest, WaitingAtTheMenuUsesNoCpu) {
   EXPECT_TRUE(kwibo_->running());
 }
 
+TEST(NoDisplay, SaysWhyOnOneLineAndEndsWithStatusOne) {
+  ChildProcess kwibo({KWIBO_BINARY}, {"DISPLAY=", "WAYLAND_DISPLAY=kwibo-test-no-such-display",
+                                      "SDL_AUDIODRIVER=dummy"});
+  EXPECT_EQ(kwibo.WaitForExit(std::chrono::seconds(10)), 1);
+  EXPECT_EQ(kwibo.standard_output(), "");
+  const std::string error = kwibo.standard_error();
+  const std::size_t reason = error.find("kwibo: cannot open a window: ");
+  ASSERT_NE(reason, std::string::npos) << error;
+  EXPECT_EQ(error.find('\n', reason), error.size() - 1) << error;
+}
+
 }  // namespace
 }  // namespace kwibo::testing
