@@ -1,0 +1,60 @@
+#include "support/dice_reader.h"
+
+#include <cstddef>
+
+#include "game/game_layout.h"
+#include "platform/vga_palette.h"
+#include "platform/window_scale.h"
+
+namespace kwibo::testing {
+namespace {
+
+// Where a pip can stand on a face, from its top-left corner.
+struct PipSpot {
+  int dx, dy;
+};
+constexpr std::array<PipSpot, 7> kSpots{
+    {{6, 6}, {20, 6}, {6, 13}, {13, 13}, {20, 13}, {6, 20}, {20, 20}}};
+
+// Which of kSpots each value fills, one bit per spot.
+constexpr std::array<unsigned, 7> kFaces{0,
+                                         0b0001000,   // 1: the centre
+                                         0b1000001,   // 2: two corners
+                                         0b1001001,   // 3: the diagonal
+                                         0b1100011,   // 4: four corners
+                                         0b1101011,   // 5: four corners and the centre
+                                         0b1110111};  // 6: two columns of three
+
+}  // namespace
+
+int ReadDie(const RgbImage& shot, int x, int y) {
+  if (shot.pixels.empty()) return 0;
+  const Viewport viewport = LetterboxViewport(shot.width, shot.height);
+  const auto colour_at = [&](int screen_x, int screen_y) {
+    const Point at = OutputCentreOf(viewport, screen_x, screen_y);
+    return shot.At(at.x, at.y);
+  };
+  unsigned pips = 0;
+  for (std::size_t spot = 0; spot < kSpots.size(); ++spot) {
+    const Rgb colour = colour_at(x + kSpots[spot].dx, y + kSpots[spot].dy);
+    if (colour == kVgaPalette[vga::kBlack]) {
+      pips |= 1u << spot;
+    } else if (colour != kVgaPalette[vga::kWhite]) {
+      return 0;
+    }
+  }
+  for (int value = 1; value <= 6; ++value) {
+    if (kFaces[static_cast<std::size_t>(value)] == pips) return value;
+  }
+  return 0;
+}
+
+std::array<int, 5> ReadGameDice(const RgbImage& shot) {
+  std::array<int, 5> dice{};
+  for (int die = 1; die <= kDiceCount; ++die) {
+    dice[static_cast<std::size_t>(die - 1)] = ReadDie(shot, DieX(die), kDieY);
+  }
+  return dice;
+}
+
+}  // namespace kwibo::testing

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/screen.h"
+#include "platform/window_scale.h"
+#include "support/child_process.h"
+#include "support/disk_audio.h"
+#include "support/x_window.h"
+#include "support/xvfb_display.h"
+
+namespace kwibo::testing {
+
+// Screen points a player clicks on.
+namespace click {
+inline constexpr Point kSpelen{320, 95}, kHelp{320, 175}, kInfo{320, 255}, kEinde{320, 335};
+inline constexpr Point kPreviousPage{50, 440}, kNextPage{590, 440}, kMenu{320, 440};
+inline constexpr Point kDobbellen{515, 325}, kStoppen{515, 405};
+inline constexpr Point kJa{270, 255}, kNee{370, 255};
+}  // namespace click
+
+// A sound whose wave changes sign this often is a beep, not a die's tone
+// (110 to 150 Hz).
+inline constexpr double kBeepAtLeastHz = 500.0;
+
+// The real kwibo program in a real window, played click by click and held
+// against the in-memory program after the same clicks: an X server of its own
+// (Xvfb at 1024x768, where the window opens at scale 1, pixel for pixel the
+// screen), SDL's x11 video driver, and the sound played into a disk audio file.
+//
+// The dice come from the time of day, read once at start-up as the seed. The
+// session replays every second the clock allows and keeps the seeds whose
+// screens the window shows.
+class KwiboSession {
+ public:
+  static constexpr std::chrono::seconds kTimeout{30};
+
+  // The session's first assertion: the program (the binary at this path,
+  // started in the current folder) started and its window shows.
+  ::testing::AssertionResult Start(const std::string& binary);
+  ~KwiboSession();
+
+  // Moves the pointer over the screen point and clicks, as a person does.
+  ::testing::AssertionResult Click(Point at);
+  // Clicks, then waits as ShowsAsReplayed.
+  ::testing::AssertionResult Play(const std::string& what, Point at);
+  // Waits until the window shows exactly the screen, and the speaker has
+  // beeped as often as, the in-memory program after the clicks so far, for
+  // one of the seeds still possible; drops the seeds that do not agree. A
+  // step the window does not show in time fails; its last screenshot and the
+  // screen expected are saved for a person to look at.
+  ::testing::AssertionResult ShowsAsReplayed(const std::string& what);
+
+  // The screenshot ShowsAsReplayed last accepted.
+  const RgbImage& shot() const { return shot_; }
+  const std::vector<std::uint32_t>& seeds() const { return seeds_; }
+  DiskAudioFile& audio() { return audio_; }
+  ChildProcess& program() { return *kwibo_; }
+
+ private:
+  ::testing::AssertionResult WaitForBeeps(int count);
+  // Waits until `differs` finds nothing wrong with a screenshot (it says what
+  // is wrong, or nothing).
+  ::testing::AssertionResult WaitForPicture(
+      const std::string& what, const std::function<std::string(const RgbImage&)>& differs);
+  int BeepsHeard();
+
+  DiskAudioFile audio_;
+  std::unique_ptr<XvfbDisplay> display_;
+  std::unique_ptr<XConnection> x_;
+  std::unique_ptr<ChildProcess> kwibo_;
+  XWindowId window_ = 0;
+  Viewport viewport_;
+  std::vector<std::uint32_t> seeds_;
+  std::vector<Point> clicks_;
+  RgbImage shot_;
+};
+
+}  // namespace kwibo::testing

@@ -1,0 +1,123 @@
+// The real program played from start to end in a real window, as a person
+// plays it: every screen on the way is compared, pixel for pixel, with the
+// screen the in-memory program shows after the same clicks, and every beep
+// with the beeps it sounds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "game/game_layout.h"
+#include "support/dice_reader.h"
+#include "support/disk_audio.h"
+#include "support/kwibo_session.h"
+
+namespace kwibo::testing {
+namespace {
+
+constexpr const char* kFarewell = "Adios: tot de volgende keer !!!\n\n";
+
+Point DieCentre(int die) {
+  return {DieX(die) + 13, kDieY + 13};
+}
+
+// A click on the sheet's row (1 to 13), on its label column.
+Point RowPoint(int row) {
+  return {100, row <= 6 ? 18 * row + 58 : 18 * row + 130};
+}
+
+// The row a simple player takes: a large straight or five of a kind where
+// still free; otherwise the upper row of the face shown most (the higher face
+// on a tie) where free; otherwise the last free row.
+int ChosenRow(const std::array<int, 5>& dice, const std::array<bool, 14>& used) {
+  std::array<int, 7> count{};
+  for (const int value : dice) ++count[static_cast<std::size_t>(value)];
+  const auto free = [&](int row) { return !used[static_cast<std::size_t>(row)]; };
+  const bool large_straight =
+      std::all_of(count.begin() + 2, count.begin() + 6, [](int n) { return n == 1; });
+  if (large_straight && free(11)) return 11;
+  int most = 6;
+  for (int face = 6; face >= 1; --face) {
+    if (count[static_cast<std::size_t>(face)] == 5 && free(12)) return 12;
+    if (count[static_cast<std::size_t>(face)] > count[static_cast<std::size_t>(most)]) most = face;
+  }
+  if (free(most)) return most;
+  for (int row = 13; row >= 1; --row) {
+    if (free(row)) return row;
+  }
+  return 0;
+}
+
+class EndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(session_.Start(KWIBO_BINARY)); }
+
+  // One click and the screen after it. Once a step has failed, the steps
+  // after it are skipped.
+  void Step(const std::string& what, Point at) {
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(session_.Play(what, at));
+  }
+
+  // Reads the dice off the window, as the player does, and scores the row
+  // they suggest.
+  void ScoreARow(const std::string& what) {
+    if (HasFatalFailure()) return;
+    const std::array<int, 5> dice = ReadGameDice(session_.shot());
+    for (const int value : dice) ASSERT_NE(value, 0) << "a die cannot be read before " << what;
+    const int row = ChosenRow(dice, used_rows_);
+    ASSERT_NE(row, 0) << "no free row before " << what;
+    used_rows_[static_cast<std::size_t>(row)] = true;
+    Step(what + " (row " + std::to_string(row) + ")", RowPoint(row));
+  }
+
+  KwiboSession session_;
+  std::array<bool, 14> used_rows_{};  // by row number, 1 to 13
+};
+
+TEST_F(EndToEndTest, MenuHelpInfoAGameLeftAndAGamePlayedToTheEndThenEinde) {
+  ASSERT_TRUE(session_.ShowsAsReplayed("the main menu"));
+
+  Step("help page 1", click::kHelp);
+  Step("help page 1, beeping at its previous page", click::kPreviousPage);
+  Step("help page 2", click::kNextPage);
+  Step("help page 3", click::kNextPage);
+  Step("help page 4", click::kNextPage);
+  Step("help page 4, beeping at its next page", click::kNextPage);
+  Step("help page 3 again", click::kPreviousPage);
+  Step("help page 2 again", click::kPreviousPage);
+  Step("help page 1 again", click::kPreviousPage);
+  Step("the main menu after the help", click::kMenu);
+  Step("the info screen", click::kInfo);
+  Step("the main menu after the info screen", {600, 150});
+
+  Step("a new game", click::kSpelen);
+  Step("the first throw", click::kDobbellen);
+  Step("die 2 held", DieCentre(2));
+  Step("dice 2 and 4 held", DieCentre(4));
+  Step("the second throw", click::kDobbellen);
+  Step("die 2 released", DieCentre(2));
+  Step("the third throw", click::kDobbellen);
+  ScoreARow("the first turn scored");
+  Step("the main menu after STOPPEN", click::kStoppen);
+
+  Step("a second game", click::kSpelen);
+  used_rows_ = {};
+  for (int turn = 1; turn <= kRowCount; ++turn) {
+    const std::string name = "turn " + std::to_string(turn);
+    Step(name + " thrown", click::kDobbellen);
+    ScoreARow(turn < kRowCount ? name + " scored" : "the end-of-game dialog");
+  }
+  Step("the main menu after NEE", click::kNee);
+  if (HasFatalFailure()) return;
+
+  ASSERT_TRUE(session_.Click(click::kEinde));
+  ChildProcess& program = session_.program();
+  EXPECT_EQ(program.WaitForExit(KwiboSession::kTimeout), 0);
+  EXPECT_EQ(program.standard_output(), kFarewell);
+  EXPECT_EQ(WithoutDiskAudioNotice(program.standard_error()), "");
+}
+
+}  // namespace
+}  // namespace kwibo::testing

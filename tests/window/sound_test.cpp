@@ -1,0 +1,127 @@
+// The speaker heard for real: the program in a real window plays into SDL's
+// disk audio driver, and the test measures what the written samples sound
+// like, the way one would listen: which pitches, how long, in what order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <span>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/sdl_speaker.h"
+#include "support/disk_audio.h"
+#include "support/kwibo_session.h"
+
+namespace kwibo::testing {
+namespace {
+
+static_assert(SdlSpeaker::kSampleRateHz == kDiskAudioSampleRateHz);
+constexpr int kRate = kDiskAudioSampleRateHz;
+
+// A throw sounds 25 tones of 0.1 clock tick each, 1/182 s: die 1 to 5 at
+// 110, 120, 130, 140 and 150 Hz, five times over.
+constexpr int kThrowTones = 25;
+constexpr double kToneSamples = kRate * 0.1 / kTicksPerSecond;
+constexpr double DieHz(int tone) {
+  return 110.0 + 10.0 * (tone % 5);
+}
+// Neighbouring dice are 10 Hz apart.
+constexpr double kToneToleranceHz = 3.0;
+// A tone is measured where the fit sees this much of it, at least.
+constexpr double kSeenEnoughSamples = 100.0;
+
+// The console bell: a PC speaker's beep, 1/8 s near 896 Hz.
+constexpr double kBeepHz = 896.0;
+constexpr double kBeepSamples = kRate / 8.0;
+
+// Tone and run lengths are whole samples, of a length in fractions of one.
+constexpr double kLengthToleranceSamples = 2.0;
+
+std::span<const std::int16_t> SoundOf(const std::vector<std::int16_t>& samples, SoundRun run) {
+  return {samples.data() + run.start, run.length};
+}
+
+class SoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(session_.Start(KWIBO_BINARY)); }
+
+  KwiboSession session_;
+};
+
+TEST_F(SoundTest, AThrowSoundsTwentyFiveTonesDieByDieAndTheHelpViewerBeepsAtEitherEnd) {
+  ASSERT_TRUE(session_.ShowsAsReplayed("the main menu"));
+  ASSERT_TRUE(session_.Play("help page 1", click::kHelp));
+  ASSERT_TRUE(session_.Play("help page 1, beeping", click::kPreviousPage));
+  ASSERT_TRUE(session_.Play("help page 2", click::kNextPage));
+  ASSERT_TRUE(session_.Play("help page 3", click::kNextPage));
+  ASSERT_TRUE(session_.Play("help page 4", click::kNextPage));
+  ASSERT_TRUE(session_.Play("help page 4, beeping", click::kNextPage));
+  ASSERT_TRUE(session_.Play("the main menu", click::kMenu));
+  ASSERT_TRUE(session_.Play("a new game", click::kSpelen));
+  ASSERT_TRUE(session_.Play("the throw", click::kDobbellen));
+  ASSERT_TRUE(session_.Play("the main menu after the game", click::kStoppen));
+  ASSERT_TRUE(session_.Click(click::kEinde));
+  ASSERT_EQ(session_.program().WaitForExit(KwiboSession::kTimeout), 0);
+
+  const std::vector<std::int16_t>& samples = session_.audio().Samples();
+  std::vector<SoundRun> beeps, throw_runs;
+  for (const SoundRun& run : NonSilentRuns(samples)) {
+    const bool beep = MeanFrequencyHz(SoundOf(samples, run), kRate) >= kBeepAtLeastHz;
+    (beep ? beeps : throw_runs).push_back(run);
+  }
+
+  // Two beeps, each one 1/8 s at the bell's pitch, before the throw.
+  ASSERT_EQ(beeps.size(), 2u);
+  ASSERT_FALSE(throw_runs.empty()) << "the throw was not heard";
+  for (const SoundRun& beep : beeps) {
+    EXPECT_LT(beep.start, throw_runs.front().start);
+    EXPECT_NEAR(double(beep.length), kBeepSamples, kLengthToleranceSamples);
+    EXPECT_NEAR(MeanFrequencyHz(SoundOf(samples, beep), kRate), kBeepHz, kBeepHz / 100);
+  }
+
+  // The throw: whole tones of 1/182 s (a pause the speaker made to catch up
+  // can only come between two tones), 25 of them.
+  int tones = 0;
+  for (const SoundRun& run : throw_runs) {
+    const double in_tones = double(run.length) / kToneSamples;
+    const int whole = static_cast<int>(std::lround(in_tones));
+    EXPECT_GE(whole, 1);
+    EXPECT_NEAR(double(run.length), whole * kToneSamples, kLengthToleranceSamples)
+        << "a sound of " << run.length << " samples is no whole number of tones";
+    tones += whole;
+  }
+  ASSERT_EQ(tones, kThrowTones);
+  const std::vector<std::int16_t> throw_sound = Joined(samples, throw_runs);
+  EXPECT_NEAR(double(throw_sound.size()), kThrowTones * kToneSamples, kLengthToleranceSamples);
+
+  // Their pitches, in order. The first and the last tone may be seen only in
+  // part, where the sound starts or stops between two changes of sign.
+  const ToneFit fit = FitTones(throw_sound, kThrowTones, kRate);
+  EXPECT_LT(fit.worst_miss_samples, 1.0) << "25 tones of one length do not explain the sound";
+  int measured = 0;
+  std::string heard, off;
+  for (int tone = 0; tone < kThrowTones; ++tone) {
+    const auto index = static_cast<std::size_t>(tone);
+    const std::string pitch = " " + std::to_string(std::lround(fit.frequency_hz[index]));
+    heard += pitch;
+    if (fit.seen_samples[index] < kSeenEnoughSamples) {
+      heard += "(part)";
+      continue;
+    }
+    ++measured;
+    if (std::abs(fit.frequency_hz[index] - DieHz(tone)) > kToneToleranceHz) {
+      off += " tone " + std::to_string(tone + 1) + " at" + pitch + " Hz;";
+    }
+  }
+  EXPECT_GE(measured, kThrowTones - 2) << "tones heard at (Hz):" << heard;
+  EXPECT_EQ(off, "") << "tones heard at (Hz):" << heard;
+  std::cout << "Heard a throw of " << throw_sound.size() << " samples in " << throw_runs.size()
+            << " run(s), tones at (Hz):" << heard << "; beeps of " << beeps[0].length << " and "
+            << beeps[1].length << " samples at "
+            << MeanFrequencyHz(SoundOf(samples, beeps[0]), kRate) << " Hz\n";
+}
+
+}  // namespace
+}  // namespace kwibo::testing
