@@ -21,8 +21,8 @@ cmake --build "$build" -j"$(nproc)" --target kwibo_font_fuzzer
 mkdir -p "$corpus" "$artifacts"
 log="$build/fuzz.log"
 status=0
-# Longer inputs than a whole font (4105 bytes) must be tried too.
-"$build/tests/fuzz/kwibo_font_fuzzer" -max_total_time="$seconds" -max_len=8400 \
+# Longer inputs than a whole font (4105 bytes) must be tried too, from the start.
+"$build/tests/fuzz/kwibo_font_fuzzer" -max_total_time="$seconds" -max_len=8400 -len_control=0 \
   -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" \
   "$corpus" "$root/tests/fuzz/corpus" >"$log" 2>&1 || status=$?
 
