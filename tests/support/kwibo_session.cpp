@@ -8,6 +8,7 @@
 #include "platform/time_of_day.h"
 #include "platform/vga_palette.h"
 #include "support/replayed_run.h"
+#include "support/tone_measurement.h"
 #include "support/window_picture.h"
 
 namespace kwibo::testing {

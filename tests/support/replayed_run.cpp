@@ -5,7 +5,7 @@ namespace kwibo::testing {
 std::unique_ptr<ScriptedRun> ReplayedRun(const std::vector<Point>& clicks,
                                          double seconds_since_midnight) {
   auto run = std::make_unique<ScriptedRun>();
-  // A run starts on a machine of the given clock (the one it makes reads noon).
+  // The run's own machine reads noon; this one reads the time asked for.
   run->machine = MemoryMachine(true, seconds_since_midnight);
   for (const Point& click : clicks) run->machine.mouse().Click(click.x, click.y);
   run->Run();

@@ -5,14 +5,17 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <iostream>
 #include <span>
+#include <sstream>
 #include <vector>
 
 #include "platform/machine.h"
 #include "platform/sdl_speaker.h"
 #include "support/disk_audio.h"
 #include "support/kwibo_session.h"
+#include "support/tone_measurement.h"
 
 namespace kwibo::testing {
 namespace {
@@ -36,7 +39,9 @@ constexpr double kSeenEnoughSamples = 100.0;
 constexpr double kBeepHz = 896.0;
 constexpr double kBeepSamples = kRate / 8.0;
 
-// Tone and run lengths are whole samples, of a length in fractions of one.
+// A tone lasts a fraction of a sample more than a whole number of samples;
+// the speaker carries the fractions over, so runs of tones come out right to
+// within a sample.
 constexpr double kLengthToleranceSamples = 2.0;
 
 std::span<const std::int16_t> SoundOf(const std::vector<std::int16_t>& samples, SoundRun run) {
@@ -104,15 +109,16 @@ TEST_F(SoundTest, AThrowSoundsTwentyFiveTonesDieByDieAndTheHelpViewerBeepsAtEith
   std::string heard, off;
   for (int tone = 0; tone < kThrowTones; ++tone) {
     const auto index = static_cast<std::size_t>(tone);
-    const std::string pitch = " " + std::to_string(std::lround(fit.frequency_hz[index]));
-    heard += pitch;
+    std::ostringstream pitch;
+    pitch << " " << std::fixed << std::setprecision(1) << fit.frequency_hz[index];
+    heard += pitch.str();
     if (fit.seen_samples[index] < kSeenEnoughSamples) {
       heard += "(part)";
       continue;
     }
     ++measured;
     if (std::abs(fit.frequency_hz[index] - DieHz(tone)) > kToneToleranceHz) {
-      off += " tone " + std::to_string(tone + 1) + " at" + pitch + " Hz;";
+      off += " tone " + std::to_string(tone + 1) + " at" + pitch.str() + " Hz;";
     }
   }
   EXPECT_GE(measured, kThrowTones - 2) << "tones heard at (Hz):" << heard;
