@@ -4,9 +4,7 @@ namespace kwibo::testing {
 
 std::unique_ptr<ScriptedRun> ReplayedRun(const std::vector<Point>& clicks,
                                          double seconds_since_midnight) {
-  auto run = std::make_unique<ScriptedRun>();
-  // The run's own machine reads noon; this one reads the time asked for.
-  run->machine = MemoryMachine(true, seconds_since_midnight);
+  auto run = std::make_unique<ScriptedRun>(true, seconds_since_midnight);
   for (const Point& click : clicks) run->machine.mouse().Click(click.x, click.y);
   run->Run();
   return run;

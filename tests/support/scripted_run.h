@@ -9,7 +9,9 @@ namespace kwibo::testing {
 // The whole program from start-up on the in-memory machine. The test writes the
 // mouse script, runs, and reads the screen, the sounds and the printed lines.
 struct ScriptedRun {
-  explicit ScriptedRun(bool mouse_present = true) : machine(mouse_present) {}
+  // The clock reading seeds the random numbers, so it fixes the dice.
+  explicit ScriptedRun(bool mouse_present = true, double seconds_since_midnight = 43200.0)
+      : machine(mouse_present, seconds_since_midnight) {}
 
   // Runs until the program ends (status is set) or the script runs out
   // (status stays empty and the screen shows where it stopped).
