@@ -421,7 +421,7 @@ class RandomPlayer : public MouseDriver {
       Require(machine_->tones().size() == 25, "a throw did not play 25 tones");
       for (int die = 1; die <= 5; ++die) {
         const auto i = static_cast<std::size_t>(die - 1);
-        const int shown = DieValueShown(machine_->screen(), 42 * die + 376, 80);
+        const int shown = ReadDie(machine_->screen(), 42 * die + 376, 80);
         Require(shown >= 1 && shown <= 6, "a die shows no readable face");
         if (model_.hold_mask[i] == '0') Require(shown == model_.dice[i], "a held die changed");
         model_.dice[i] = shown;
@@ -486,7 +486,7 @@ class RandomPlayer : public MouseDriver {
     }
     Require(shows(grand_total, 414), "the grand total is not shown");
     for (int die = 1; die <= 5; ++die) {
-      Require(DieValueShown(screen, 42 * die + 376, 80) == 6, "a die shows no six after scoring");
+      Require(ReadDie(screen, 42 * die + 376, 80) == 6, "a die shows no six after scoring");
     }
     if (full) {
       model_.shown = Shown::kDialog;

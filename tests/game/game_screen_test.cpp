@@ -66,7 +66,7 @@ TEST(NewGame, DrawsTheEmptySheetTheDiceAndTheButtons) {
   EXPECT_EQ(screen.At(630, 270), vga::kBlack);
   EXPECT_EQ(screen.At(401, 71), vga::kLightGrey);
   for (int die = 1; die <= 5; ++die) {
-    EXPECT_EQ(DieValueShown(screen, DieX(die), kDieY), 6) << die;
+    EXPECT_EQ(ReadDie(screen, DieX(die), kDieY), 6) << die;
     EXPECT_EQ(screen.At(DieX(die) + 26, kDieY + 26), vga::kBlue) << die;
   }
   EXPECT_TRUE(ShowsText(screen, table.glyphs, "DOE EEN WORP", 410, 180, 2, 2, vga::kYellow));
@@ -124,7 +124,7 @@ TEST(TurnFlow, AThrowRollsEveryDieFivePassesWithTheCursorShown) {
   EXPECT_EQ(table.state.ThrowCount, 1);
   ASSERT_EQ(table.state.DiceString.size(), 5u);
   for (int die = 1; die <= 5; ++die) {
-    EXPECT_EQ(DieValueShown(table.screen(), DieX(die), kDieY),
+    EXPECT_EQ(ReadDie(table.screen(), DieX(die), kDieY),
               table.state.DiceString[static_cast<std::size_t>(die - 1)])
         << die;
   }

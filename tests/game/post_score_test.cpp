@@ -117,7 +117,7 @@ TEST(PostScore, StartsTheNextTurnWithEveryDieReleased) {
   EXPECT_EQ(table.state.HoldMask, "11111");
   EXPECT_EQ(table.state.ThrowCount, 0);
   for (int die = 1; die <= 5; ++die) {
-    EXPECT_EQ(DieValueShown(table.screen(), DieX(die), kDieY), 6) << die;
+    EXPECT_EQ(ReadDie(table.screen(), DieX(die), kDieY), 6) << die;
     EXPECT_EQ(table.screen().At(DieX(die), kDieY), vga::kBlue) << die;
   }
   // "2e GOOI" is gone from the status box; only the request for a throw is left.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/screen.h"
+#include "support/dice_reader.h"
 #include "text/draw_text.h"
 #include "text/glyph_table.h"
 
@@ -54,30 +55,6 @@ inline ::testing::AssertionResult ShowsText(const Screen& screen, const GlyphTab
     }
   }
   return ::testing::AssertionSuccess();
-}
-
-// The value a die face at (x, y) shows, read from the pip centres that are
-// black; 0 for a face that matches no value.
-inline int DieValueShown(const Screen& screen, int x, int y) {
-  const std::pair<int, int> centres[] = {{6, 6},  {20, 6},  {6, 20}, {20, 20},
-                                         {6, 13}, {20, 13}, {13, 13}};
-  std::set<std::pair<int, int>> black;
-  for (const auto& [dx, dy] : centres) {
-    if (screen.At(x + dx, y + dy) == vga::kBlack) black.insert({dx, dy});
-  }
-  using Pips = std::set<std::pair<int, int>>;
-  const Pips faces[] = {
-      {{13, 13}},
-      {{6, 6}, {20, 20}},
-      {{6, 6}, {13, 13}, {20, 20}},
-      {{6, 6}, {20, 6}, {6, 20}, {20, 20}},
-      {{6, 6}, {20, 6}, {6, 20}, {20, 20}, {13, 13}},
-      {{6, 6}, {20, 6}, {6, 20}, {20, 20}, {6, 13}, {20, 13}},
-  };
-  for (int value = 1; value <= 6; ++value) {
-    if (black == faces[value - 1]) return value;
-  }
-  return 0;
 }
 
 }  // namespace kwibo::testing

@@ -63,7 +63,7 @@ TEST(WholeGame, EveryTurnPostsItsPointsAndTheSheetAddsThemUp) {
     EXPECT_FALSE(DialogShown(run)) << "turn " << turn;
     std::string dice;
     for (int die = 1; die <= 5; ++die) {
-      const int value = DieValueShown(run.machine.screen(), DieX(die), kDieY);
+      const int value = ReadDie(run.machine.screen(), DieX(die), kDieY);
       ASSERT_GE(value, 1) << "turn " << turn << ", die " << die;
       dice += static_cast<char>(value);
     }
@@ -116,7 +116,7 @@ TEST(WholeGame, EveryTurnPostsItsPointsAndTheSheetAddsThemUp) {
   EXPECT_TRUE(ShowsText(screen, glyphs, "U HEEFT" + FormatScore(upper_total + lower) + " PUNTEN",
                         240, 165, 1, 1, vga::kYellow));
   for (int die = 1; die <= 5; ++die) {
-    EXPECT_EQ(DieValueShown(screen, DieX(die), kDieY), 6) << die;
+    EXPECT_EQ(ReadDie(screen, DieX(die), kDieY), 6) << die;
   }
 }
 

@@ -27,13 +27,7 @@ constexpr std::array<unsigned, 7> kFaces{0,
 
 }  // namespace
 
-int ReadDie(const RgbImage& shot, int x, int y) {
-  if (shot.pixels.empty()) return 0;
-  const Viewport viewport = LetterboxViewport(shot.width, shot.height);
-  const auto colour_at = [&](int screen_x, int screen_y) {
-    const Point at = OutputCentreOf(viewport, screen_x, screen_y);
-    return shot.At(at.x, at.y);
-  };
+int ReadDieFace(const std::function<Rgb(int x, int y)>& colour_at, int x, int y) {
   unsigned pips = 0;
   for (std::size_t spot = 0; spot < kSpots.size(); ++spot) {
     const Rgb colour = colour_at(x + kSpots[spot].dx, y + kSpots[spot].dy);
@@ -47,6 +41,21 @@ int ReadDie(const RgbImage& shot, int x, int y) {
     if (kFaces[static_cast<std::size_t>(value)] == pips) return value;
   }
   return 0;
+}
+
+int ReadDie(const RgbImage& shot, int x, int y) {
+  if (shot.pixels.empty()) return 0;
+  const Viewport viewport = LetterboxViewport(shot.width, shot.height);
+  return ReadDieFace(
+      [&](int screen_x, int screen_y) {
+        const Point at = OutputCentreOf(viewport, screen_x, screen_y);
+        return shot.At(at.x, at.y);
+      },
+      x, y);
+}
+
+int ReadDie(const Screen& screen, int x, int y) {
+  return ReadDieFace([&](int at_x, int at_y) { return kVgaPalette[screen.At(at_x, at_y)]; }, x, y);
 }
 
 std::array<int, 5> ReadGameDice(const RgbImage& shot) {
