@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "support/pixel_sets.h"
+
 namespace kwibo::testing {
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
+using Pixels = PixelSet;
 
 constexpr int kX = 418, kY = 80;
 
@@ -29,15 +31,6 @@ Pixels PipShape(int cx, int cy) {
   return pixels;
 }
 
-Pixels PixelsOf(const Screen& screen, Colour colour) {
-  Pixels pixels;
-  for (int y = 0; y < Screen::kHeight; ++y) {
-    for (int x = 0; x < Screen::kWidth; ++x) {
-      if (screen.At(x, y) == colour) pixels.insert({x, y});
-    }
-  }
-  return pixels;
-}
 
 // A grey screen, as the play area is, with the foreground colour yellow.
 Screen GreyScreen() {
@@ -74,7 +67,7 @@ TEST(DrawDie, EachValueInksExactlyItsPips) {
     DrawDie(screen, value, kX, kY);
     Pixels pips;
     for (const auto& [dx, dy] : faces[value - 1]) pips.merge(PipShape(kX + dx, kY + dy));
-    EXPECT_EQ(PixelsOf(screen, vga::kBlack), pips);
+    EXPECT_EQ(PixelsWithColour(screen, vga::kBlack), pips);
     ExpectFace(screen, pips);
     // Nothing beyond the 27x27 square.
     EXPECT_EQ(std::count(screen.pixels().begin(), screen.pixels().end(), vga::kLightGrey),

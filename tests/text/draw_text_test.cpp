@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/ink.h"
+#include "support/pixel_sets.h"
 
 namespace kwibo::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "text/draw_text.h"
-#include "text/ink.h"
+#include "support/pixel_sets.h"
 #include "text/load_font.h"
 
 namespace kwibo::testing {
