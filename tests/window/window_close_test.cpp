@@ -4,15 +4,12 @@
 // with status 0, with nothing on standard error (no sanitizer report either).
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,6 +17,8 @@
 
 #include "platform/window_scale.h"
 #include "support/child_process.h"
+#include "support/disk_audio.h"
+#include "support/kwibo_session.h"
 #include "support/scripted_run.h"
 #include "support/window_picture.h"
 #include "support/x_window.h"
@@ -28,17 +27,13 @@
 namespace kwibo::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr const char* kFarewell = "Adios: tot de volgende keer !!!\n\n";
 
-// Screen points the moments below click on.
-constexpr Point kSpelen{320, 95}, kHelp{320, 175}, kInfo{320, 255}, kDobbellen{500, 325};
-
-// A throw is 25 tones of 0.1 clock tick; the audio device plays 48000 samples a second.
+// A throw is 25 tones of 0.1 clock tick.
 constexpr double kThrowSeconds = 25 * 0.1 / 18.2;
-constexpr long kThrowSamples = static_cast<long>(kThrowSeconds * 48000);
+constexpr long kThrowSamples = static_cast<long>(kThrowSeconds * kDiskAudioSampleRateHz);
 
 enum class Way { kCloseButton, kSigint, kSigterm };
 enum class Moment { kMenu, kGame, kHelp, kInfo, kEndDialog, kMidThrow };
@@ -55,23 +50,6 @@ std::string Name(const ::testing::TestParamInfo<Case>& info) {
          ways[static_cast<int>(info.param.way)];
 }
 
-// What stands on standard error but the two lines in which SDL's disk audio
-// driver announces itself.
-std::string WithoutDiskAudioNotice(const std::string& error) {
-  std::string rest;
-  std::size_t start = 0;
-  while (start < error.size()) {
-    const std::size_t end = std::min(error.find('\n', start), error.size());
-    const std::string line = error.substr(start, end - start + 1);
-    if (line.rfind("CRITICAL: You are using the SDL disk i/o audio driver!", 0) != 0 &&
-        line.rfind("CRITICAL:  Writing to file [", 0) != 0) {
-      rest += line;
-    }
-    start = end + 1;
-  }
-  return rest;
-}
-
 // The screen the program shows after these clicks from start-up, from the
 // in-memory machine.
 Screen ExpectedAfter(const std::vector<Point>& clicks) {
@@ -81,64 +59,21 @@ Screen ExpectedAfter(const std::vector<Point>& clicks) {
   return run.machine.screen();
 }
 
-long Sounding(const std::string& samples) {
-  long sounding = 0;
-  for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
-    sounding += samples[i] != 0 || samples[i + 1] != 0;
-  }
-  return sounding;
+// How many samples so far are not silence.
+long Sounding(DiskAudioFile& audio) {
+  const std::vector<std::int16_t>& samples = audio.Samples();
+  return static_cast<long>(
+      std::count_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; }));
 }
-
-// A file for the disk audio driver, removed with the test.
-class AudioFile {
- public:
-  AudioFile() {
-    std::string name = (fs::temp_directory_path() / "kwibo-audio-XXXXXX").string();
-    const int fd = ::mkstemp(name.data());
-    if (fd >= 0) ::close(fd);
-    path_ = name;
-  }
-  ~AudioFile() {
-    std::error_code ignored;
-    fs::remove(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-  // Samples that are not silence (signed 16-bit, one channel).
-  // Samples that are not silence (signed 16-bit, one channel).
-  long SoundingSamples() const { return Sounding(ReadFrom(0)); }
-  // Waits until the device has played something other than silence.
-  bool WaitForSound(std::chrono::milliseconds timeout) const {
-    std::uintmax_t done = 0;
-    for (const auto deadline = std::chrono::steady_clock::now() + timeout;
-         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(1ms)) {
-      // The file grows as the device plays: whole samples only.
-      std::string fresh = ReadFrom(done);
-      fresh.resize(fresh.size() & ~std::size_t{1});
-      done += fresh.size();
-      if (Sounding(fresh) > 0) return true;
-    }
-    return false;
-  }
-
- private:
-  std::string ReadFrom(std::uintmax_t offset) const {
-    std::ifstream in(path_, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(offset));
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  fs::path path_;
-};
 
 class WindowCloseTest : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
     display_ = std::make_unique<XvfbDisplay>();
     x_ = std::make_unique<XConnection>(display_->name());
-    kwibo_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{KWIBO_BINARY},
-        std::vector<std::string>{"DISPLAY=" + display_->name(), "SDL_AUDIODRIVER=disk",
-                                 "SDL_DISKAUDIOFILE=" + audio_.path().string()});
+    std::vector<std::string> environment = audio_.Environment();
+    environment.push_back("DISPLAY=" + display_->name());
+    kwibo_ = std::make_unique<ChildProcess>(std::vector<std::string>{KWIBO_BINARY}, environment);
     window_ = x_->WaitForWindow("KWIBO", 20s);
     ASSERT_NE(window_, 0u) << "no KWIBO window; stderr: " << kwibo_->standard_error();
     const RgbImage shot = x_->Screenshot(window_);
@@ -184,7 +119,7 @@ class WindowCloseTest : public ::testing::TestWithParam<Case> {
   // Thirteen turns of one throw each, every row in sheet order.
   void PlayToTheEnd() {
     for (int row = 1; row <= 13; ++row) {
-      Click(kDobbellen);
+      Click(click::kDobbellen);
       // Clicks made while the dice roll are not seen: let the throw finish.
       std::this_thread::sleep_for(std::chrono::duration<double>(kThrowSeconds) + 400ms);
       Click({100, row <= 6 ? 18 * row + 58 : 18 * row + 130});
@@ -195,12 +130,15 @@ class WindowCloseTest : public ::testing::TestWithParam<Case> {
   // Clicks "DOBBELLEN" and returns as soon as the first tone sounds, well
   // inside the throw's 137 ms; the click's xdotool goes on meanwhile.
   void StartThrow() {
-    const Point at = OutputCentreOf(viewport_, kDobbellen.x, kDobbellen.y);
+    const Point at = OutputCentreOf(viewport_, click::kDobbellen.x, click::kDobbellen.y);
     clicker_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"xdotool", "mousemove", "--window", std::to_string(window_),
                                  std::to_string(at.x), std::to_string(at.y), "click", "1"},
         std::vector<std::string>{"DISPLAY=" + display_->name()});
-    ASSERT_TRUE(audio_.WaitForSound(20s)) << "the throw did not sound";
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s; Sounding(audio_) == 0;
+         std::this_thread::sleep_for(1ms)) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the throw did not sound";
+    }
   }
 
   void Stop(Way way) {
@@ -217,7 +155,7 @@ class WindowCloseTest : public ::testing::TestWithParam<Case> {
     }
   }
 
-  AudioFile audio_;
+  DiskAudioFile audio_;
   std::unique_ptr<XvfbDisplay> display_;
   std::unique_ptr<XConnection> x_;
   std::unique_ptr<ChildProcess> kwibo_;
@@ -233,20 +171,20 @@ TEST_P(WindowCloseTest, EndsWithTheFarewellAndStatusZero) {
     case Moment::kMenu:
       break;
     case Moment::kGame:
-      Click(kSpelen);
-      ASSERT_TRUE(Shows(ExpectedAfter({kSpelen}), "the game"));
+      Click(click::kSpelen);
+      ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game"));
       break;
     case Moment::kHelp:
-      Click(kHelp);
-      ASSERT_TRUE(Shows(ExpectedAfter({kHelp}), "the help viewer"));
+      Click(click::kHelp);
+      ASSERT_TRUE(Shows(ExpectedAfter({click::kHelp}), "the help viewer"));
       break;
     case Moment::kInfo:
-      Click(kInfo);
-      ASSERT_TRUE(Shows(ExpectedAfter({kInfo}), "the info screen"));
+      Click(click::kInfo);
+      ASSERT_TRUE(Shows(ExpectedAfter({click::kInfo}), "the info screen"));
       break;
     case Moment::kEndDialog:
-      Click(kSpelen);
-      ASSERT_TRUE(Shows(ExpectedAfter({kSpelen}), "the game"));
+      Click(click::kSpelen);
+      ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game"));
       PlayToTheEnd();
       ASSERT_TRUE(WaitFor("the end-of-game dialog", [&](const RgbImage& shot) {
         const bool dialog = ShownAt(shot, 221, 156) == kVgaPalette[vga::kDarkGrey] &&
@@ -256,8 +194,8 @@ TEST_P(WindowCloseTest, EndsWithTheFarewellAndStatusZero) {
       }));
       break;
     case Moment::kMidThrow:
-      Click(kSpelen);
-      ASSERT_TRUE(Shows(ExpectedAfter({kSpelen}), "the game"));
+      Click(click::kSpelen);
+      ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game"));
       StartThrow();
       break;
   }
@@ -270,7 +208,7 @@ TEST_P(WindowCloseTest, EndsWithTheFarewellAndStatusZero) {
   EXPECT_EQ(WithoutDiskAudioNotice(kwibo_->standard_error()), "");
   if (moment == Moment::kMidThrow) {
     // The throw was sounding and was cut short: the rest of its tones never played.
-    const long sounding = audio_.SoundingSamples();
+    const long sounding = Sounding(audio_);
     EXPECT_GT(sounding, 0) << "no tone had started";
     EXPECT_LT(sounding, kThrowSamples * 9 / 10) << "the whole throw was played";
   }
