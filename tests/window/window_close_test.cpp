@@ -120,11 +120,25 @@ class WindowCloseTest : public ::testing::TestWithParam<Case> {
   void PlayToTheEnd() {
     for (int row = 1; row <= 13; ++row) {
       Click(click::kDobbellen);
-      // Clicks made while the dice roll are not seen: let the throw finish.
-      std::this_thread::sleep_for(std::chrono::duration<double>(kThrowSeconds) + 400ms);
+      // Clicks made while the dice roll are not seen: wait until the throw
+      // has sounded all its tones, then for the throw number to be drawn.
+      ASSERT_TRUE(WaitForSounding(row * kThrowSamples * 99 / 100)) << "throw " << row;
+      std::this_thread::sleep_for(100ms);
       Click({100, row <= 6 ? 18 * row + 58 : 18 * row + 130});
       std::this_thread::sleep_for(150ms);
     }
+  }
+
+  // Waits until this many samples have sounded.
+  ::testing::AssertionResult WaitForSounding(long samples) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s; Sounding(audio_) < samples;
+         std::this_thread::sleep_for(1ms)) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        return ::testing::AssertionFailure()
+               << Sounding(audio_) << " of " << samples << " samples sounded";
+      }
+    }
+    return ::testing::AssertionSuccess();
   }
 
   // Clicks "DOBBELLEN" and returns as soon as the first tone sounds, well
@@ -135,10 +149,7 @@ class WindowCloseTest : public ::testing::TestWithParam<Case> {
         std::vector<std::string>{"xdotool", "mousemove", "--window", std::to_string(window_),
                                  std::to_string(at.x), std::to_string(at.y), "click", "1"},
         std::vector<std::string>{"DISPLAY=" + display_->name()});
-    for (const auto deadline = std::chrono::steady_clock::now() + 20s; Sounding(audio_) == 0;
-         std::this_thread::sleep_for(1ms)) {
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the throw did not sound";
-    }
+    ASSERT_TRUE(WaitForSounding(1)) << "the throw did not sound";
   }
 
   void Stop(Way way) {
