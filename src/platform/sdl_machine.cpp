@@ -19,6 +19,10 @@
 #include "platform/time_of_day.h"
 #include "platform/tone_schedule.h"
 
+#ifdef KWIBO_INSTRUMENT
+#include "instrument_mark.h"  // bench/: timestamps for bench/measure.sh
+#endif
+
 namespace kwibo {
 namespace {
 
@@ -94,6 +98,9 @@ class SdlMachine : public Machine, private PointerWindow {
 
   void WaitForEvents() override {
     Present();
+#ifdef KWIBO_INSTRUMENT
+    InstrumentMark("wait");
+#endif
     SDL_Event event;
     if (!SDL_WaitEvent(&event)) throw SdlError("SDL_WaitEvent");
     Handle(event);
@@ -144,6 +151,9 @@ class SdlMachine : public Machine, private PointerWindow {
         return;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
+#ifdef KWIBO_INSTRUMENT
+        InstrumentMark(event.type == SDL_MOUSEBUTTONDOWN ? "down" : "up");
+#endif
         if (window_) {
           const Point at = window_->ScreenPixelAt(event.button.x, event.button.y);
           mouse_.ButtonChanged(ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,

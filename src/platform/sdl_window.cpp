@@ -6,6 +6,10 @@
 #include "platform/sdl_error.h"
 #include "platform/vga_palette.h"
 
+#ifdef KWIBO_INSTRUMENT
+#include "instrument_mark.h"  // bench/: timestamps for bench/measure.sh
+#endif
+
 namespace kwibo {
 namespace {
 
@@ -140,6 +144,9 @@ void SdlWindow::Present(const Screen& screen) {
                          Screen::kHeight * viewport_.scale};
   SDL_RenderCopy(renderer, texture_.get(), nullptr, &picture);
   SDL_RenderPresent(renderer);
+#ifdef KWIBO_INSTRUMENT
+  InstrumentMark("present");
+#endif
   repaint_ = false;
 }
 
