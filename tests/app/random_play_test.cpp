@@ -237,14 +237,15 @@ class RandomPlayer : public MouseDriver {
 
   void ChooseOnMenu() {
     do {
-      if (Chance(0.55))
+      if (Chance(0.55)) {
         Inside(kPlay);
-      else if (Chance(0.3))
+      } else if (Chance(0.3)) {
         Inside(kHelp);
-      else if (Chance(0.4))
+      } else if (Chance(0.4)) {
         Inside(kInfo);
-      else
+      } else {
         Anywhere();
+      }
       ClampToRange();
     } while (kEinde.Contains(x_, y_));  // "EINDE" would end the session early
   }
@@ -274,22 +275,24 @@ class RandomPlayer : public MouseDriver {
     }
   }
   void ChooseInDialog() {
-    if (Chance(0.45))
+    if (Chance(0.45)) {
       Inside(kYes);
-    else if (Chance(0.35))
+    } else if (Chance(0.35)) {
       Inside(kNo);
-    else
+    } else {
       Inside({215, 150, 425, 285});  // the dialog, its outlines and beyond
+    }
   }
   void ChooseInHelp() {
-    if (Chance(0.3))
+    if (Chance(0.3)) {
       Inside(kPrevious);
-    else if (Chance(0.5))
+    } else if (Chance(0.5)) {
       Inside(kNext);
-    else if (Chance(0.3))
+    } else if (Chance(0.3)) {
       Inside(kMenuButton);
-    else
+    } else {
       Anywhere();
+    }
   }
 
   void MakeClick() {
