@@ -1,0 +1,433 @@
+#!/usr/bin/env bash
+# make measure: the game in a real X window (its own Xvfb, SDL's x11 video
+# driver), each figure beside the bare SDL program's, and the goals checked.
+#   bench/measure.sh [BUILD [KEEP]]   (KEEP: a folder to keep the raw logs in)
+# Uses BUILD/src/kwibo (the product: CPU and memory), BUILD/bench/bare_sdl (the
+# floor) and BUILD/bench/kwibo_instrumented (timestamps of presents, clicks and
+# waits on stderr). Exits 1 when a goal is missed.
+set -euo pipefail
+export LC_ALL=C
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(cd "${1:-build}" && pwd)"
+game="$build/src/kwibo"
+instrumented="$build/bench/kwibo_instrumented"
+bare="$build/bench/bare_sdl"
+for binary in "$game" "$instrumented" "$bare"; do
+  [ -x "$binary" ] || { echo "measure.sh: $binary is missing; build $build first" >&2; exit 1; }
+done
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "measure.sh: $tool is missing (make deps-test)" >&2; exit 1; }
+done
+
+readonly kIdleSeconds=10
+readonly kClicks=200
+readonly kStartRuns=15
+readonly kScreenGeometry=1024x768x24  # the game's window opens at scale 1, as the bare one
+readonly kTicksPerSecond=18.2
+clock_ticks=$(getconf CLK_TCK)
+
+keep="${2:-}"
+work="$(mktemp -d)"
+xvfb_pid=""
+children=()
+cleanup() {
+  local pid
+  for pid in "${children[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  if [ -n "$keep" ]; then mkdir -p "$keep" && cp -r "$work"/. "$keep"/; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- the X server --------------------------------------------------------------
+
+start_xvfb() {
+  exec {display_fd}>"$work/display"
+  Xvfb -displayfd "$display_fd" -screen 0 "$kScreenGeometry" -nolisten tcp -noreset \
+    >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec {display_fd}>&-
+  local i
+  for i in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+    sleep 0.05
+  done
+  [ -s "$work/display" ] || { echo "measure.sh: Xvfb wrote no display number" >&2; exit 1; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+  export SDL_VIDEODRIVER=x11
+}
+
+# --- programs ------------------------------------------------------------------
+
+# launch NAME COMMAND...: starts COMMAND in data/ (where the font is) with its
+# stderr in $work/NAME.log; the wall clock just before exec goes to
+# $work/NAME.start. Sets $pid.
+launch() {
+  local name=$1
+  shift
+  (
+    cd "$root/data"
+    printf '%s\n' "$EPOCHREALTIME" >"$work/$name.start"
+    exec "$@" >"$work/$name.out" 2>"$work/$name.log"
+  ) &
+  pid=$!
+  children+=("$pid")
+}
+
+# stop PID: SIGTERM (the program ends as if its window were closed); waits.
+# A second SIGTERM goes out when the first has not ended it within two
+# seconds: SDL 2.26 can miss a signal that arrives just as it starts to block
+# on window events. Those are counted.
+lost_terms=0
+stop() {
+  kill -TERM "$1" 2>/dev/null || true
+  local i
+  for i in $(seq 40); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$1" 2>/dev/null; then
+    lost_terms=$((lost_terms + 1))
+    kill -TERM "$1" 2>/dev/null || true
+    sleep 1
+    kill -KILL "$1" 2>/dev/null || true
+  fi
+  wait "$1" 2>/dev/null || true
+}
+
+window_of() {
+  timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n1
+}
+
+marks() { grep -c "^kwibo-mark $2 " "$work/$1.log" || true; }
+
+# wait_for_mark NAME EVENT COUNT: until the log holds COUNT marks of EVENT.
+wait_for_mark() {
+  local i
+  for i in $(seq 400); do
+    [ "$(marks "$1" "$2")" -ge "$3" ] && return 0
+    sleep 0.025
+  done
+  echo "measure.sh: no '$2' mark number $3 from $1" >&2
+  exit 1
+}
+
+# wait_answered NAME UPS: until the log holds UPS button releases and the
+# program waits again after the last of them (it has answered it).
+wait_answered() {
+  local i
+  for i in $(seq 800); do
+    awk -v ups="$2" '
+      $1 != "kwibo-mark" { next }
+      $2 == "up" { n++; up = NR }
+      $2 == "wait" { wait = NR }
+      END { exit !(n >= ups && wait > up) }' "$work/$1.log" && return 0
+    sleep 0.025
+  done
+  echo "measure.sh: $1 did not answer release number $2" >&2
+  exit 1
+}
+
+# click NAME WINDOW X Y...: clicks at each point (screen pixels: the window
+# shows the screen at scale 1) and waits until the program has answered the
+# last one. No window manager: the pointer goes over the window first.
+click() {
+  local name=$1 window=$2 ups args=()
+  shift 2
+  ups=$(marks "$name" up)
+  while [ $# -gt 0 ]; do
+    args+=(mousemove --window "$window" "$1" "$2" click 1)
+    ups=$((ups + 1))
+    shift 2
+  done
+  xdotool "${args[@]}"
+  wait_answered "$name" "$ups"
+}
+
+# wait_exit PID: sets $exit_status to the program's exit status, or to 124
+# when it is still running after five seconds (it is then stopped).
+wait_exit() {
+  local i
+  for i in $(seq 100); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$1" 2>/dev/null; then
+    stop "$1"
+    exit_status=124
+    return
+  fi
+  exit_status=0
+  wait "$1" || exit_status=$?
+}
+
+# click_blind WINDOW X Y: a click on the product build, which marks nothing.
+click_blind() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+  sleep "${4:-0.5}"
+}
+
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d\n", s }'; }
+
+# idle_cpu PID: percent of one core over kIdleSeconds, from utime+stime, and
+# (more finely) from the scheduler's run time of every thread; prints both.
+idle_cpu() {
+  local ticks0 ns0 t0 ticks1 ns1 t1
+  ticks0=$(cpu_ticks "$1"); ns0=$(cpu_ns "$1"); t0=$EPOCHREALTIME
+  sleep "$kIdleSeconds"
+  ticks1=$(cpu_ticks "$1"); ns1=$(cpu_ns "$1"); t1=$EPOCHREALTIME
+  awk -v a="$ticks0" -v b="$ticks1" -v n0="$ns0" -v n1="$ns1" -v t0="$t0" -v t1="$t1" \
+    -v hz="$clock_ticks" \
+    'BEGIN { w = t1 - t0; printf "%.3f %.4f\n", 100 * (b - a) / hz / w, 100 * (n1 - n0) / 1e9 / w }'
+}
+
+peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+
+# snapshot WINDOW NAME: the window as the X server shows it, kept as NAME.xwd.
+snapshot() { xwd -id "$1" -silent >"$work/$2.xwd" 2>/dev/null || true; }
+
+# --- figures -------------------------------------------------------------------
+
+# first_frame NAME: milliseconds from exec to the frame presented before the
+# first wait for an event (the main menu; the bare program's only frame).
+first_frame() {
+  awk -v start="$(cat "$work/$1.start")" '
+    $1 == "kwibo-mark" && $2 == "present" { last = $3 }
+    $1 == "kwibo-mark" && $2 == "wait" && last { printf "%.2f\n", (last - start) * 1000; exit }
+  ' "$work/$1.log"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The nearest-rank percentile P of the numbers on stdin.
+percentile() {
+  sort -g | awk -v p="$1" '{ v[NR] = $1 } END { r = int(p / 100 * NR); if (r < p / 100 * NR) r++; if (r < 1) r = 1; print v[r] }'
+}
+
+# answer_latencies NAME FROM_LINE: for every button release after line
+# FROM_LINE of the log, milliseconds to the next presented frame.
+answer_latencies() {
+  tail -n +"$2" "$work/$1.log" | awk '
+    $1 != "kwibo-mark" { next }
+    $2 == "up" { up = $3 }
+    $2 == "present" && up { printf "%.3f\n", ($3 - up) * 1000; up = 0 }'
+}
+
+# throws NAME FROM_LINE TO_LINE: for every button release in those lines that
+# started a throw (more than one frame before the next wait), the die frames
+# and the milliseconds from the release to the frame after the last tone.
+throws() {
+  sed -n "$2,$3p" "$work/$1.log" | awk '
+    $1 != "kwibo-mark" { next }
+    $2 == "up" { up = $3; frames = 0; last = 0 }
+    $2 == "present" && up { frames++; last = $3 }
+    $2 == "wait" && up && frames > 1 { printf "%d %.3f\n", frames - 1, (last - up) * 1000; up = 0 }
+    $2 == "wait" { up = 0 }'
+}
+
+# --- the runs ------------------------------------------------------------------
+
+# Row r of the sheet, by the height a click picks it at.
+row_y() { if [ "$1" -le 6 ]; then echo $((18 * $1 + 62)); else echo $((18 * $1 + 133)); fi; }
+
+readonly kMenuPlay="320 95" kMenuHelp="320 175" kMenuInfo="320 255" kMenuEnd="320 335"
+readonly kThrow="515 325" kStop="515 405" kSheetX=100 kDie1="431 93"
+readonly kHelpPrevious="50 440" kHelpNext="590 440" kHelpMenu="320 440"
+readonly kDialogNo="370 255"
+
+declare -A cpu_game cpu_bare
+measure_idle() {
+  echo "-- CPU while waiting for a click, ${kIdleSeconds} s on each screen (product build)" >&2
+  launch game "$game"
+  local p=$pid window
+  window=$(window_of '^KWIBO$')
+  sleep 1
+  cpu_game[menu]=$(idle_cpu "$p")
+  snapshot "$window" menu
+  click_blind "$window" $kMenuInfo 1
+  cpu_game[info]=$(idle_cpu "$p")
+  snapshot "$window" info
+  click_blind "$window" 320 240
+  click_blind "$window" $kMenuHelp 1
+  cpu_game[help]=$(idle_cpu "$p")
+  snapshot "$window" help
+  click_blind "$window" $kHelpMenu
+  click_blind "$window" $kMenuPlay 1
+  cpu_game[game]=$(idle_cpu "$p")
+  snapshot "$window" game
+  local row
+  for row in $(seq 13); do
+    click_blind "$window" $kThrow 0.4
+    click_blind "$window" "$kSheetX" "$(row_y "$row")" 0.3
+  done
+  sleep 1
+  cpu_game[dialog]=$(idle_cpu "$p")
+  snapshot "$window" dialog
+  click_blind "$window" $kDialogNo
+  peak_game=$(peak_kb "$p")
+  click_blind "$window" $kMenuEnd 0
+  wait_exit "$p"
+  game_status=$exit_status
+  farewell=$(head -n1 "$work/game.out")
+
+  launch bare "$bare"
+  p=$pid
+  window_of '^bare_sdl$' >/dev/null
+  sleep 1
+  cpu_bare[idle]=$(idle_cpu "$p")
+  peak_bare=$(peak_kb "$p")
+  stop "$p"
+}
+
+# The same wait on the menu with an audio device open: SDL's disk driver
+# stands in for a sound card, its thread feeding the device as a real one does.
+measure_idle_audio() {
+  echo "-- CPU while waiting on the menu with an audio device (SDL disk driver)" >&2
+  local name p
+  for name in game bare; do
+    if [ "$name" = game ]; then
+      launch audio_game env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$game"
+    else
+      launch audio_bare env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$bare"
+    fi
+    p=$pid
+    window_of "$([ "$name" = game ] && echo '^KWIBO$' || echo '^bare_sdl$')" >/dev/null
+    sleep 1
+    if [ "$name" = game ]; then cpu_game[audio]=$(idle_cpu "$p"); else cpu_bare[audio]=$(idle_cpu "$p"); fi
+    stop "$p"
+  done
+}
+
+measure_start() {
+  echo "-- time to the first presented frame, median of $kStartRuns starts each" >&2
+  local run p
+  for run in $(seq 0 "$kStartRuns"); do
+    for name in bare start; do
+      if [ "$name" = bare ]; then launch bare "$bare"; else launch start "$instrumented"; fi
+      p=$pid
+      wait_for_mark "$name" wait 1
+      # Run 0 fills the caches and is not counted.
+      [ "$run" -gt 0 ] && first_frame "$name" >>"$work/$name.first"
+      stop "$p"
+    done
+  done
+  start_game=$(median <"$work/start.first")
+  start_bare=$(median <"$work/bare.first")
+}
+
+measure_answers() {
+  echo "-- throws, and $kClicks clicks on a die and $kClicks on the help pages (instrumented build)" >&2
+  launch timed "$instrumented"
+  local p=$pid window row throw from to i chain ups
+  window=$(window_of '^KWIBO$')
+  wait_for_mark timed wait 1
+  click timed "$window" $kMenuPlay
+  from=$(wc -l <"$work/timed.log")
+  # A player's next click comes a reaction time after the answer, never
+  # within a few milliseconds of it.
+  for row in $(seq 13); do
+    for throw in 1 2 3; do
+      sleep 0.2
+      click timed "$window" $kThrow
+    done
+    click timed "$window" "$kSheetX" "$(row_y "$row")"
+  done
+  to=$(wc -l <"$work/timed.log")
+  throws timed "$((from + 1))" "$to" >"$work/throws"
+  click timed "$window" $kDialogNo
+  click timed "$window" $kMenuPlay
+  click timed "$window" $kThrow
+
+  # Holding and releasing die 1: each click outlines it anew.
+  from=$(wc -l <"$work/timed.log")
+  ups=$(marks timed up)
+  xdotool mousemove --window "$window" $kDie1 click --repeat "$kClicks" --delay 50 1
+  wait_answered timed $((ups + kClicks))
+  answer_latencies timed "$((from + 1))" >"$work/die.latency"
+
+  # The help pages forth and back: each click draws a whole page.
+  click timed "$window" $kStop
+  click timed "$window" $kMenuHelp
+  from=$(wc -l <"$work/timed.log")
+  ups=$(marks timed up)
+  chain=()
+  for ((i = 0; i < kClicks; i += 6)); do
+    chain+=(mousemove --window "$window" $kHelpNext click --repeat 3 --delay 50 1 sleep 0.05)
+    chain+=(mousemove --window "$window" $kHelpPrevious click --repeat 3 --delay 50 1 sleep 0.05)
+  done
+  xdotool "${chain[@]}"
+  wait_answered timed $((ups + (kClicks + 5) / 6 * 6))
+  answer_latencies timed "$((from + 1))" | head -n "$kClicks" >"$work/page.latency"
+  stop "$p"
+}
+
+start_xvfb
+measure_idle
+measure_idle_audio
+measure_start
+measure_answers
+
+# --- the report ----------------------------------------------------------------
+
+failed=0
+verdict() { if awk "BEGIN { exit !($1) }"; then echo ok; else echo MISSED; failed=1; fi; }
+row() { printf '%-48s %16s %16s   %-20s %s\n' "$@"; }
+
+tones_ms=$(awk -v t="$kTicksPerSecond" 'BEGIN { printf "%.2f", 25 * 0.1 / t * 1000 }')
+throw_count=$(wc -l <"$work/throws")
+throw_max=$(awk '{ print $2 }' "$work/throws" | sort -g | tail -n1)
+throw_median=$(awk '{ print $2 }' "$work/throws" | median)
+throw_min=$(awk '{ print $2 }' "$work/throws" | sort -g | head -n1)
+start_spread="$(sort -g "$work/start.first" | head -n1)..$(sort -g "$work/start.first" | tail -n1)"
+bare_spread="$(sort -g "$work/bare.first" | head -n1)..$(sort -g "$work/bare.first" | tail -n1)"
+frames_min=$(awk '{ print $1 }' "$work/throws" | sort -n | head -n1)
+frames_max=$(awk '{ print $1 }' "$work/throws" | sort -n | tail -n1)
+die_count=$(wc -l <"$work/die.latency")
+page_count=$(wc -l <"$work/page.latency")
+die_p99=$(percentile 99 <"$work/die.latency")
+page_p99=$(percentile 99 <"$work/page.latency")
+die_max=$(sort -g "$work/die.latency" | tail -n1)
+page_max=$(sort -g "$work/page.latency" | tail -n1)
+
+echo
+echo "KWIBO measured $(date -u '+%Y-%m-%d %H:%M UTC'): $(nproc) CPUs, $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
+echo "Xvfb $kScreenGeometry on $DISPLAY, SDL_VIDEODRIVER=x11, $(ls /dev/snd/pcm* 2>/dev/null | wc -l) ALSA PCM devices, build $build"
+echo
+row "figure" "kwibo" "bare_sdl" "goal" "result"
+for screen in menu info help game dialog; do
+  read -r ticks fine <<<"${cpu_game[$screen]}"
+  read -r bare_ticks bare_fine <<<"${cpu_bare[idle]}"
+  row "CPU waiting on the $screen screen, % of a core" "$ticks ($fine)" "$bare_ticks ($bare_fine)" \
+    "< 1 %" "$(verdict "$ticks < 1 && $fine < 1")"
+done
+read -r ticks fine <<<"${cpu_game[audio]}"
+read -r bare_ticks bare_fine <<<"${cpu_bare[audio]}"
+row "  the menu, with an audio device open" "$ticks ($fine)" "$bare_ticks ($bare_fine)" \
+  "< 1 %" "$(verdict "$ticks < 1 && $fine < 1")"
+row "start to first presented menu, ms" "$start_game" "$start_bare" "<= 1.2x bare" \
+  "$(verdict "$start_game <= 1.2 * $start_bare") ($(awk "BEGIN { printf \"%.2fx\", $start_game / $start_bare }"))"
+row "  fastest..slowest start" "$start_spread" "$bare_spread" "" ""
+row "peak resident memory (VmHWM), kB" "$peak_game" "$peak_bare" "<= 1.2x bare" \
+  "$(verdict "$peak_game <= 1.2 * $peak_bare") ($(awk "BEGIN { printf \"%.2fx\", $peak_game / $peak_bare }"))"
+row "throw wall time, ms, max of $throw_count" "$throw_max" "-" "<= 1.05 x $tones_ms" \
+  "$(verdict "$throw_count == 39 && $throw_max <= 1.05 * $tones_ms") ($(awk "BEGIN { printf \"%.3fx\", $throw_max / $tones_ms }"))"
+row "  min, median" "$throw_min, $throw_median" "-" "" ""
+row "die frames presented per throw" "$frames_min..$frames_max" "-" "25" \
+  "$(verdict "$frames_min == 25 && $frames_max == 25")"
+row "click to its presented answer, p99 ms" "" "" "< 16.7 ms" ""
+row "  die held/released ($die_count clicks)" "$die_p99" "-" "" \
+  "$(verdict "$die_count == $kClicks && $die_p99 < 16.7") (max $die_max)"
+row "  help page turned ($page_count clicks)" "$page_p99" "-" "" \
+  "$(verdict "$page_count == $kClicks && $page_p99 < 16.7") (max $page_max)"
+# Only a click sequence that went as planned ends at the menu's EINDE.
+row "exit by EINDE after the dialog: status" "$game_status" "-" "0" \
+  "$(verdict "$game_status == 0") ($farewell)"
+echo
+echo "CPU: utime+stime over ${kIdleSeconds} s, in brackets the threads' scheduler run time."
+echo "Start: median of $kStartRuns, exec to the frame presented before the first wait."
+echo "Click: the release event as the program takes it to the next presented frame."
+echo "SIGTERM: $lost_terms of $((2 * kStartRuns + 6)) stops needed a second signal."
+exit "$failed"
