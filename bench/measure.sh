@@ -372,9 +372,8 @@ measure_answers
 
 # --- the report ----------------------------------------------------------------
 
-failed=0
-verdict() { if awk "BEGIN { exit !($1) }"; then echo ok; else echo MISSED; failed=1; fi; }
-row() { printf '%-48s %16s %16s   %-20s %s\n' "$@"; }
+verdict() { if awk "BEGIN { exit !($1) }"; then echo ok; else echo MISSED; fi; }
+row() { printf '%-48s %16s %16s   %-20s %s\n' "$@" | tee -a "$work/report"; }
 
 tones_ms=$(awk -v t="$kTicksPerSecond" 'BEGIN { printf "%.2f", 25 * 0.1 / t * 1000 }')
 throw_count=$(wc -l <"$work/throws")
@@ -408,10 +407,10 @@ read -r bare_ticks bare_fine <<<"${cpu_bare[audio]}"
 row "  the menu, with an audio device open" "$ticks ($fine)" "$bare_ticks ($bare_fine)" \
   "< 1 %" "$(verdict "$ticks < 1 && $fine < 1")"
 row "start to first presented menu, ms" "$start_game" "$start_bare" "<= 1.2x bare" \
-  "$(verdict "$start_game <= 1.2 * $start_bare") ($(awk "BEGIN { printf \"%.2fx\", $start_game / $start_bare }"))"
+  "$(verdict "$start_game <= 1.2 * $start_bare") ($(awk "BEGIN { printf \"%.3fx\", $start_game / $start_bare }"))"
 row "  fastest..slowest start" "$start_spread" "$bare_spread" "" ""
 row "peak resident memory (VmHWM), kB" "$peak_game" "$peak_bare" "<= 1.2x bare" \
-  "$(verdict "$peak_game <= 1.2 * $peak_bare") ($(awk "BEGIN { printf \"%.2fx\", $peak_game / $peak_bare }"))"
+  "$(verdict "$peak_game <= 1.2 * $peak_bare") ($(awk "BEGIN { printf \"%.3fx\", $peak_game / $peak_bare }"))"
 row "throw wall time, ms, max of $throw_count" "$throw_max" "-" "<= 1.05 x $tones_ms" \
   "$(verdict "$throw_count == 39 && $throw_max <= 1.05 * $tones_ms") ($(awk "BEGIN { printf \"%.3fx\", $throw_max / $tones_ms }"))"
 row "  min, median" "$throw_min, $throw_median" "-" "" ""
@@ -430,4 +429,4 @@ echo "CPU: utime+stime over ${kIdleSeconds} s, in brackets the threads' schedule
 echo "Start: median of $kStartRuns, exec to the frame presented before the first wait."
 echo "Click: the release event as the program takes it to the next presented frame."
 echo "SIGTERM: $lost_terms of $((2 * kStartRuns + 6)) stops needed a second signal."
-exit "$failed"
+! grep -q MISSED "$work/report"
