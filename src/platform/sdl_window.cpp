@@ -107,6 +107,15 @@ void SdlWindow::WarpPointer(int x, int y) {
 }
 
 void SdlWindow::ConfinePointer(const MouseRange& range) {
+  // On DOS a range as large as the screen only kept the cursor on the display;
+  // here that would trap the desktop's pointer in the window, so only a
+  // narrower range (a dialog's) holds the pointer.
+  const bool whole_screen = range.min_x <= 0 && range.min_y <= 0 &&
+                            range.max_x >= Screen::kWidth - 1 && range.max_y >= Screen::kHeight - 1;
+  if (whole_screen) {
+    SDL_SetWindowMouseRect(window_.get(), nullptr);
+    return;
+  }
   const Rect output = OutputRectOf(viewport_, range.min_x, range.min_y, range.max_x, range.max_y);
   const int left = static_cast<int>(std::ceil(output.x / output_per_window_x_));
   const int top = static_cast<int>(std::ceil(output.y / output_per_window_y_));
