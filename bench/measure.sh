@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Points such as kThrow="515 325" are split into x and y on purpose.
+# shellcheck disable=SC2086,SC2206
 # make measure: the game in a real X window (its own Xvfb, SDL's x11 video
 # driver), each figure beside the bare SDL program's, and the goals checked.
 #   bench/measure.sh [BUILD [KEEP]]   (KEEP: a folder to keep the raw logs in)
@@ -34,7 +36,7 @@ children=()
 cleanup() {
   local pid
   for pid in "${children[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   if [ -n "$keep" ]; then mkdir -p "$keep" && cp -r "$work"/. "$keep"/; fi
   rm -rf "$work"
@@ -56,7 +58,8 @@ start_xvfb() {
     sleep 0.05
   done
   [ -s "$work/display" ] || { echo "measure.sh: Xvfb wrote no display number" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$work/display")"
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
   export SDL_VIDEODRIVER=x11
 }
 
@@ -321,7 +324,7 @@ measure_start() {
 measure_answers() {
   echo "-- throws, and $kClicks clicks on a die and $kClicks on the help pages (instrumented build)" >&2
   launch timed "$instrumented"
-  local p=$pid window row throw from to i chain ups
+  local p=$pid window row from to i chain ups
   window=$(window_of '^KWIBO$')
   wait_for_mark timed wait 1
   click timed "$window" $kMenuPlay
@@ -329,7 +332,7 @@ measure_answers() {
   # A player's next click comes a reaction time after the answer, never
   # within a few milliseconds of it.
   for row in $(seq 13); do
-    for throw in 1 2 3; do
+    for _ in 1 2 3; do
       sleep 0.2
       click timed "$window" $kThrow
     done
@@ -393,7 +396,7 @@ page_max=$(sort -g "$work/page.latency" | tail -n1)
 
 echo
 echo "KWIBO measured $(date -u '+%Y-%m-%d %H:%M UTC'): $(nproc) CPUs, $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
-echo "Xvfb $kScreenGeometry on $DISPLAY, SDL_VIDEODRIVER=x11, $(ls /dev/snd/pcm* 2>/dev/null | wc -l) ALSA PCM devices, build $build"
+echo "Xvfb $kScreenGeometry on $DISPLAY, SDL_VIDEODRIVER=x11, $(find /dev/snd -name "pcm*" 2>/dev/null | wc -l) ALSA PCM devices, build $build"
 echo
 row "figure" "kwibo" "bare_sdl" "goal" "result"
 for screen in menu info help game dialog; do
