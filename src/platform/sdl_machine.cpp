@@ -98,6 +98,7 @@ class SdlMachine : public Machine, private PointerWindow {
 
   void WaitForEvents() override {
     Present();
+    tones_.EndString();
 #ifdef KWIBO_INSTRUMENT
     InstrumentMark("wait");
 #endif

@@ -19,6 +19,11 @@ class ToneSchedule {
   // When the tone asked for now, of the given length, ends.
   Clock::time_point Next(Clock::time_point now, Clock::duration length);
 
+  // Ends the string of tones: the next one starts when it is asked for, however
+  // soon. A wait for the player does this, so a throw clicked just after the
+  // last one still lasts all its tones.
+  void EndString() { any_ = false; }
+
  private:
   Clock::time_point last_end_{};
   bool any_ = false;

@@ -37,5 +37,14 @@ TEST(ToneSchedule, AToneAskedForEarlyWaitsForTheOneBefore) {
   EXPECT_EQ(schedule.Next(start + milliseconds(1), milliseconds(5)), start + milliseconds(10));
 }
 
+TEST(ToneSchedule, AfterTheStringEndsAToneStartsWhenAskedForHoweverSoon) {
+  ToneSchedule schedule;
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point end = schedule.Next(start, milliseconds(5));
+  schedule.EndString();
+  const Clock::time_point soon = end + milliseconds(10);
+  EXPECT_EQ(schedule.Next(soon, milliseconds(5)), soon + milliseconds(5));
+}
+
 }  // namespace
 }  // namespace kwibo
