@@ -14,7 +14,7 @@ artifacts="$build/font-artifacts"
 
 mkdir -p "$build"
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKWIBO_SANITIZE=ON -DKWIBO_FUZZ=ON >"$build/configure.log" 2>&1 ||
+  -DKWIBO_SANITIZE=ON -DKWIBO_FUZZ=ON -DKWIBO_BENCH=OFF >"$build/configure.log" 2>&1 ||
   { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j"$(nproc)" --target kwibo_font_fuzzer
 

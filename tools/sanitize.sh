@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-asan"
 
-cmake -S "$root" -B "$build" -DKWIBO_SANITIZE=ON -DKWIBO_WERROR=ON
+cmake -S "$root" -B "$build" -DKWIBO_SANITIZE=ON -DKWIBO_WERROR=ON -DKWIBO_BENCH=OFF
 cmake --build "$build" -j"$(nproc)"
 
 # Leaks are reported; the suppressions name system libraries only. Any report
