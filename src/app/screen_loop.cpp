@@ -13,14 +13,18 @@ namespace {
 
 NextScreen Show(Program& program, NextScreen screen) {
   switch (screen) {
-    case NextScreen::kMainMenu: return ShowMainMenu(program);
+    case NextScreen::kMainMenu:
+      return ShowMainMenu(program);
     case NextScreen::kGame: {
       GameContext game = program.game_context();
       return PlayGame(game) == GameExit::kNewGame ? NextScreen::kGame : NextScreen::kMainMenu;
     }
-    case NextScreen::kHelp: return ShowHelpViewer(program);
-    case NextScreen::kInfo: return ShowInfoScreen(program);
-    case NextScreen::kExit: break;
+    case NextScreen::kHelp:
+      return ShowHelpViewer(program);
+    case NextScreen::kInfo:
+      return ShowInfoScreen(program);
+    case NextScreen::kExit:
+      break;
   }
   ExitProgram(program);
 }

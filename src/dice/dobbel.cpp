@@ -19,13 +19,20 @@ constexpr std::array<PipCentre, 6> kSix{{{6, 6}, {20, 6}, {6, 20}, {20, 20}, {6,
 
 std::span<const PipCentre> PipsOf(int value) {
   switch (value) {
-    case 1: return kOne;
-    case 2: return kTwo;
-    case 3: return kThree;
-    case 4: return kFour;
-    case 5: return kFive;
-    case 6: return kSix;
-    default: return {};
+    case 1:
+      return kOne;
+    case 2:
+      return kTwo;
+    case 3:
+      return kThree;
+    case 4:
+      return kFour;
+    case 5:
+      return kFive;
+    case 6:
+      return kSix;
+    default:
+      return {};
   }
 }
 

@@ -3,12 +3,13 @@
 namespace kwibo {
 namespace {
 
-std::uint16_t Register(int value) { return static_cast<std::uint16_t>(value); }
+std::uint16_t Register(int value) {
+  return static_cast<std::uint16_t>(value);
+}
 
 }  // namespace
 
-void Mouse::MouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx,
-                      std::uint16_t& dx) {
+void Mouse::MouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx) {
   MouseRegisters registers{ax, bx, cx, dx};
   driver_.Interrupt(registers);
   ax = registers.ax;

@@ -50,8 +50,8 @@ std::string BinaryFile::Read(std::uint64_t offset, std::size_t count) const {
   std::string bytes(count, '\0');
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t got = ::pread(descriptor_, bytes.data() + done, count - done,
-                                static_cast<off_t>(offset + done));
+    const ssize_t got =
+        ::pread(descriptor_, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
     if (got < 0) {
       const int cause = errno;  // before building the message can change it
       if (cause == EINTR) continue;

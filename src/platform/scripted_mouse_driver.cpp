@@ -1,14 +1,16 @@
 #include "platform/scripted_mouse_driver.h"
 
-#include "platform/program_end.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "platform/program_end.h"
 
 namespace kwibo {
 namespace {
 
-int Signed(std::uint16_t value) { return static_cast<std::int16_t>(value); }
+int Signed(std::uint16_t value) {
+  return static_cast<std::int16_t>(value);
+}
 
 }  // namespace
 

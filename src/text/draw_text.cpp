@@ -19,9 +19,9 @@ std::string GlyphDigits(const std::string& glyph) {
   digits.reserve(4 * kGroupDigits);
   for (std::size_t group = 0; group < 4; ++group) {
     const std::size_t first = group * kGroupBytes;
-    const std::string_view bytes =
-        first < glyph.size() ? std::string_view(glyph).substr(first, kGroupBytes)
-                             : std::string_view();
+    const std::string_view bytes = first < glyph.size()
+                                       ? std::string_view(glyph).substr(first, kGroupBytes)
+                                       : std::string_view();
     const std::string bits = NumberToBits(BytesToNumber(bytes));
     digits.append(kGroupDigits - bits.size(), '0');
     digits += bits;
@@ -34,14 +34,24 @@ void DrawCell(Screen& screen, int c, int r, int p, int y, int w, int scale, int 
   const int s = scale;
   if (scale == 1) {
     switch (orientation) {
-      case 1: screen.Pixel(y - r, p + c); return;
-      case 2: screen.Pixel(y + r, w - p - c); return;
-      case 3: screen.Pixel(w - p - c, y + 16 - r); return;
-      default: screen.Pixel(p + c, y + r); return;
+      case 1:
+        screen.Pixel(y - r, p + c);
+        return;
+      case 2:
+        screen.Pixel(y + r, w - p - c);
+        return;
+      case 3:
+        screen.Pixel(w - p - c, y + 16 - r);
+        return;
+      default:
+        screen.Pixel(p + c, y + r);
+        return;
     }
   }
   switch (orientation) {
-    case 1: screen.FilledBox(y - s * (r - 1), p + s * (c - 1), y - s * r, p + s * c); return;
+    case 1:
+      screen.FilledBox(y - s * (r - 1), p + s * (c - 1), y - s * r, p + s * c);
+      return;
     case 2:
       screen.FilledBox(y + s * (r - 1), w - p - s * (c - 1), y + s * r, w - p - s * c);
       return;
@@ -49,7 +59,9 @@ void DrawCell(Screen& screen, int c, int r, int p, int y, int w, int scale, int 
       screen.FilledBox(w - p - s * (c - 1), y + 16 * s - s * r - s, w - p - s * c,
                        y + 16 * s - s * r);
       return;
-    default: screen.FilledBox(p + s * (c - 1), y + s * (r - 1), p + s * c, y + s * r); return;
+    default:
+      screen.FilledBox(p + s * (c - 1), y + s * (r - 1), p + s * c, y + s * r);
+      return;
   }
 }
 

@@ -12,14 +12,12 @@ TEST(MainMenuChoice, EachButtonTakesItsDrawnRectangleOutlineIncluded) {
     int x, y;
     std::optional<NextScreen> choice;
   } cases[] = {
-      {170, 70, NextScreen::kGame},   {470, 120, NextScreen::kGame},
-      {169, 70, std::nullopt},        {471, 100, std::nullopt},
-      {300, 69, std::nullopt},        {300, 121, std::nullopt},
-      {300, 130, std::nullopt},       {300, 150, NextScreen::kHelp},
-      {300, 200, NextScreen::kHelp},  {300, 230, NextScreen::kInfo},
-      {300, 280, NextScreen::kInfo},  {300, 310, NextScreen::kExit},
-      {470, 360, NextScreen::kExit},  {300, 361, std::nullopt},
-      {300, 300, std::nullopt},       {640, 400, std::nullopt},
+      {170, 70, NextScreen::kGame},  {470, 120, NextScreen::kGame}, {169, 70, std::nullopt},
+      {471, 100, std::nullopt},      {300, 69, std::nullopt},       {300, 121, std::nullopt},
+      {300, 130, std::nullopt},      {300, 150, NextScreen::kHelp}, {300, 200, NextScreen::kHelp},
+      {300, 230, NextScreen::kInfo}, {300, 280, NextScreen::kInfo}, {300, 310, NextScreen::kExit},
+      {470, 360, NextScreen::kExit}, {300, 361, std::nullopt},      {300, 300, std::nullopt},
+      {640, 400, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MainMenuChoice(c.x, c.y), c.choice) << c.x << "," << c.y;

@@ -31,7 +31,6 @@ Pixels PipShape(int cx, int cy) {
   return pixels;
 }
 
-
 // A grey screen, as the play area is, with the foreground colour yellow.
 Screen GreyScreen() {
   Screen screen;

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "text/draw_text.h"
 #include "support/pixel_sets.h"
+#include "text/draw_text.h"
 #include "text/load_font.h"
 
 namespace kwibo::testing {

@@ -20,10 +20,16 @@ constexpr std::pair kPlay{300, 90}, kHelp{300, 175}, kInfo{300, 255};
 constexpr std::pair kThrow{500, 320}, kNextPage{590, 440};
 
 // A click inside each row of the score sheet, rows 1 to 13.
-int RowY(int row) { return row <= 6 ? 18 * row + 62 : 18 * row + 133; }
-int DieCentreX(int die) { return 42 * die + 389; }
+int RowY(int row) {
+  return row <= 6 ? 18 * row + 62 : 18 * row + 133;
+}
+int DieCentreX(int die) {
+  return 42 * die + 389;
+}
 
-void Click(ScriptedMouseDriver& mouse, std::pair<int, int> at) { mouse.Click(at.first, at.second); }
+void Click(ScriptedMouseDriver& mouse, std::pair<int, int> at) {
+  mouse.Click(at.first, at.second);
+}
 
 struct Shot {
   const char* name;
