@@ -7,7 +7,9 @@ FUZZ_SECONDS ?= 60
 
 .PHONY: run test build bench measure fuzz sanitize deps-run deps-test
 
-run: deps-run build
+run: deps-run
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j$(JOBS) --target kwibo
 	cd data && ../$(BUILD)/src/kwibo
 
 test: deps-test build
