@@ -19,25 +19,6 @@ int ScaleForDesktop() {
   return LargestWholeScale(usable.w, usable.h);
 }
 
-bool IsPackedWord(std::uint32_t format) {
-  return !SDL_ISPIXELFORMAT_FOURCC(format) && SDL_BYTESPERPIXEL(format) == 4;
-}
-
-// The window's own format when the renderer takes it (nothing to convert when
-// presenting), else the renderer's first 32-bit format.
-std::uint32_t TextureFormat(SDL_Window* window, SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0) return SDL_PIXELFORMAT_ARGB8888;
-  const std::uint32_t* begin = info.texture_formats;
-  const std::uint32_t* end = begin + info.num_texture_formats;
-  const std::uint32_t window_format = SDL_GetWindowPixelFormat(window);
-  if (IsPackedWord(window_format) && std::find(begin, end, window_format) != end) {
-    return window_format;
-  }
-  const std::uint32_t* packed = std::find_if(begin, end, IsPackedWord);
-  return packed != end ? *packed : std::uint32_t{SDL_PIXELFORMAT_ARGB8888};
-}
-
 }  // namespace
 
 SdlWindow::SdlWindow() {
@@ -49,22 +30,9 @@ SdlWindow::SdlWindow() {
   if (!window_) throw SdlError("SDL_CreateWindow");
   SDL_SetWindowMinimumSize(window_.get(), Screen::kWidth, Screen::kHeight);
 
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  if (!renderer_) throw SdlError("SDL_CreateRenderer");
-
-  const std::uint32_t format = TextureFormat(window_.get(), renderer_.get());
-  texture_.reset(SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_STREAMING,
-                                   Screen::kWidth, Screen::kHeight));
-  if (!texture_) throw SdlError("SDL_CreateTexture");
-  SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
-
-  SDL_PixelFormat* pixel_format = SDL_AllocFormat(format);
-  if (!pixel_format) throw SdlError("SDL_AllocFormat");
-  for (std::size_t i = 0; i < colours_.size(); ++i) {
-    const Rgb& rgb = kVgaPalette[i];
-    colours_[i] = SDL_MapRGB(pixel_format, rgb.r, rgb.g, rgb.b);
-  }
-  SDL_FreeFormat(pixel_format);
+  // The first look at the surface says whether this window can show the
+  // picture at all, while that is still an error in opening it.
+  UseColoursOf(*Surface().format);
   UpdateLayout();
 }
 
@@ -76,10 +44,7 @@ void SdlWindow::Show() {
 void SdlWindow::UpdateLayout() {
   int window_width = 0, window_height = 0, output_width = 0, output_height = 0;
   SDL_GetWindowSize(window_.get(), &window_width, &window_height);
-  if (SDL_GetRendererOutputSize(renderer_.get(), &output_width, &output_height) != 0) {
-    output_width = window_width;
-    output_height = window_height;
-  }
+  SDL_GetWindowSizeInPixels(window_.get(), &output_width, &output_height);
   viewport_ = LetterboxViewport(output_width, output_height);
   output_per_window_x_ = window_width > 0 ? double(output_width) / window_width : 1.0;
   output_per_window_y_ = window_height > 0 ? double(output_height) / window_height : 1.0;
@@ -125,38 +90,57 @@ void SdlWindow::ConfinePointer(const MouseRange& range) {
   SDL_SetWindowMouseRect(window_.get(), &rect);
 }
 
-void SdlWindow::Upload(const Screen& screen) {
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) {
-    throw SdlError("SDL_LockTexture");
+SDL_Surface& SdlWindow::Surface() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (!surface) throw SdlError("SDL_GetWindowSurface");
+  if (surface->format->BytesPerPixel != sizeof(std::uint32_t)) {
+    SDL_SetError("the window takes %d-bit pixels; this program draws 32-bit ones",
+                 surface->format->BitsPerPixel);
+    throw SdlError("SDL_GetWindowSurface");
   }
-  const Colour* source = screen.pixels().data();
-  for (int y = 0; y < Screen::kHeight; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-    for (int x = 0; x < Screen::kWidth; ++x) row[x] = colours_[*source++ & 0x0F];
+  return *surface;
+}
+
+void SdlWindow::UseColoursOf(const SDL_PixelFormat& format) {
+  for (std::size_t i = 0; i < colours_.size(); ++i) {
+    const Rgb& rgb = kVgaPalette[i];
+    colours_[i] = SDL_MapRGB(&format, rgb.r, rgb.g, rgb.b);
   }
-  SDL_UnlockTexture(texture_.get());
-  uploaded_generation_ = screen.generation();
+  colours_format_ = format.format;
 }
 
 void SdlWindow::Present(const Screen& screen) {
-  if (uploaded_generation_ != screen.generation()) {
-    Upload(screen);
+  if (presented_generation_ == screen.generation() && !repaint_) return;
+  SDL_Surface& surface = Surface();
+  if (surface.format->format != colours_format_) UseColoursOf(*surface.format);
+  if (&surface != drawn_surface_ || surface.w != drawn_width_ || surface.h != drawn_height_) {
     repaint_ = true;
   }
-  if (!repaint_) return;
-  SDL_Renderer* renderer = renderer_.get();
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer);
-  const SDL_Rect picture{viewport_.x, viewport_.y, Screen::kWidth * viewport_.scale,
-                         Screen::kHeight * viewport_.scale};
-  SDL_RenderCopy(renderer, texture_.get(), nullptr, &picture);
-  SDL_RenderPresent(renderer);
+  if (repaint_) {
+    // The bars around the picture; the picture itself is drawn over next.
+    const int picture_width = Screen::kWidth * viewport_.scale;
+    const int picture_height = Screen::kHeight * viewport_.scale;
+    const int below = viewport_.y + picture_height;
+    const int right = viewport_.x + picture_width;
+    const SDL_Rect bars[] = {
+        {0, 0, surface.w, viewport_.y},
+        {0, below, surface.w, surface.h - below},
+        {0, viewport_.y, viewport_.x, picture_height},
+        {right, viewport_.y, surface.w - right, picture_height},
+    };
+    SDL_FillRects(&surface, bars, 4, colours_[vga::kBlack]);
+  }
+  DrawScaledPicture(screen, colours_, viewport_,
+                    {surface.pixels, surface.w, surface.h, surface.pitch});
+  presented_generation_ = screen.generation();
+  drawn_surface_ = &surface;
+  drawn_width_ = surface.w;
+  drawn_height_ = surface.h;
+  // When it fails the window keeps its old picture until the next try.
+  repaint_ = SDL_UpdateWindowSurface(window_.get()) != 0;
 #ifdef KWIBO_INSTRUMENT
   InstrumentMark("present");
 #endif
-  repaint_ = false;
 }
 
 }  // namespace kwibo
