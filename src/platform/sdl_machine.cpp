@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/event_mouse_driver.h"
 #include "platform/program_end.h"
 #include "platform/sdl_arrow_cursor.h"
 #include "platform/sdl_error.h"
 #include "platform/sdl_speaker.h"
+#include "platform/sdl_stop_signals.h"
 #include "platform/sdl_window.h"
 #include "platform/sdl_x11_errors.h"
 #include "platform/time_of_day.h"
@@ -62,7 +64,8 @@ class SdlMachine : public Machine, private PointerWindow {
     window_->Show();
     cursor_.UseScale(window_->pointer_scale());
     window_->ConfinePointer(mouse_.range());
-    window_->Present(screen_);
+    // Nothing is presented yet: the first wait or tone shows what the program
+    // drew by then, not a black window a moment before it.
   }
 
   void ReturnToTextMode() override { window_.reset(); }
@@ -108,7 +111,9 @@ class SdlMachine : public Machine, private PointerWindow {
     HandlePendingEvents();
   }
 
-  void ShowPointer(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+  void ShowPointer(bool visible) override {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  }
 
   void MovePointer(int x, int y) override {
     if (window_) window_->WarpPointer(x, y);
@@ -196,12 +201,8 @@ class SdlMachine : public Machine, private PointerWindow {
 };
 
 void SetHints() {
-  // Without a GPU worth having (and under Xvfb) the software renderer draws a
-  // 640x480 picture that changes a few times a second in a fraction of the
-  // memory: the OpenGL renderer loads Mesa. The environment can still choose.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // SIGINT and SIGTERM are ours (sdl_stop_signals.h).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A dice game has no reason to switch the desktop's compositor off or to keep
   // the screen saver away.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -210,6 +211,20 @@ void SetHints() {
 
 void ReportNoWindow(const std::string& reason) {
   WriteLine(stderr, "kwibo: cannot open a window: " + reason);
+}
+
+// Once SDL has its video driver, before the first window surface. Left to
+// itself, SDL puts a GPU renderer and texture behind the window surface, and
+// the OpenGL one loads Mesa (about 110 MB under Xvfb) for a 640x480 picture
+// that changes a few times a second; X11's own framebuffer is shared memory
+// with the X server. SDL's Wayland and console (KMSDRM) drivers have no
+// framebuffer but that renderer, so there SDL chooses. The environment can
+// still choose everywhere.
+void UseTheWindowsOwnFramebuffer() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (driver != "wayland" && driver != "kmsdrm") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
 }
 
 // With no display to reach, SDL falls back on drivers that show nothing; a game
@@ -224,6 +239,7 @@ bool ShowsNothingUnasked() {
 int RunWithSdl(const std::function<int(Machine&)>& program) {
   SetHints();
   LetMessagesToClosedWindowsPass();
+  const BlockedStopSignals blocked;  // before any thread SDL starts
   // Video only (with its events) and audio: any further subsystem, such as
   // the joystick, makes SDL poll for events instead of sleeping on them.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -235,11 +251,13 @@ int RunWithSdl(const std::function<int(Machine&)>& program) {
     SDL_Quit();
     return 1;
   }
+  UseTheWindowsOwnFramebuffer();
   // A machine without sound plays the game silently.
   SDL_InitSubSystem(SDL_INIT_AUDIO);
 
   int status = 1;
   {
+    const StopSignalsToQuit stop_signals;
     std::optional<SdlMachine> machine;
     try {
       machine.emplace();
