@@ -1,6 +1,7 @@
 // The floor of the game's stack, for the measurement script: SDL with video
-// and audio, a 640x480 window on the same renderer the game chooses, one
-// presented frame, an audio device opened as the game's speaker opens it, and
+// and audio, a 640x480 window with SDL's software renderer (the plainest way
+// an SDL program shows a frame; it ends in the same X11 window surface the
+// game draws into), one presented frame, an audio device opened as the game's speaker opens it, and
 // a wait on window events until the window is closed. It marks its presents
 // and its waits on standard error as the instrumented game does.
 
