@@ -1,35 +1,24 @@
 // The floor of the game's stack, for the measurement script: SDL with video
 // and audio, a 640x480 window with SDL's software renderer (the plainest way
 // an SDL program shows a frame; it ends in the same X11 window surface the
-// game draws into), one presented frame, an audio device opened as the game's speaker opens it, and
-// a wait on window events until the window is closed. It marks its presents
-// and its waits on standard error as the instrumented game does.
+// game draws into), one presented frame, an audio device opened as the game's
+// speaker opens it, and a wait on window events until the window is closed. It
+// marks its presents and its waits on standard error as the instrumented game
+// does.
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <ctime>
+
+#include "instrument_mark.h"
 
 namespace {
-
-void Mark(const char* event) {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  char line[96];
-  const int length = std::snprintf(line, sizeof line, "kwibo-mark %s %lld.%09ld\n", event,
-                                   static_cast<long long>(now.tv_sec), now.tv_nsec);
-  if (length > 0) {
-    [[maybe_unused]] const ssize_t written =
-        write(STDERR_FILENO, line, static_cast<std::size_t>(length));
-  }
-}
 
 void Present(SDL_Renderer* renderer) {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
-  Mark("present");
+  kwibo::InstrumentMark("present");
 }
 
 }  // namespace
@@ -64,7 +53,7 @@ int main(int, char**) {
   Present(renderer);
   bool running = true;
   while (running) {
-    Mark("wait");
+    kwibo::InstrumentMark("wait");
     SDL_Event event;
     if (!SDL_WaitEvent(&event)) break;
     if (event.type == SDL_QUIT) running = false;
