@@ -82,8 +82,8 @@ launch() {
 
 # stop PID: SIGTERM (the program ends as if its window were closed); waits.
 # A second SIGTERM goes out when the first has not ended it within two
-# seconds: SDL 2.26 can miss a signal that arrives just as it starts to block
-# on window events. Those are counted.
+# seconds, and such stops are counted: the program's own signal thread should
+# make that count 0 (a signal at the moment a wait begins must not be missed).
 lost_terms=0
 stop() {
   kill -TERM "$1" 2>/dev/null || true
