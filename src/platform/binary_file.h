@@ -4,13 +4,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/program_error.h"
+
 namespace kwibo {
 
 // Why a file could not be used; the message names the file and the folder.
-class FileError : public std::runtime_error {
+class FileError : public ProgramError {
  public:
   enum class Kind { kMissing, kNotRegular, kUnreadable };
-  FileError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+  FileError(Kind kind, const std::string& message) : ProgramError(message), kind_(kind) {}
   Kind kind() const { return kind_; }
 
  private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/program_error.h"
+
 namespace kwibo {
 
 // Thrown to end the program: it unwinds to main, so the window and the audio
@@ -7,9 +9,5 @@ namespace kwibo {
 struct ProgramEnd {
   int status;
 };
-
-// Thrown out of a wait or a tone when the user closes the window (or the process
-// is asked to stop); the screen loop answers it as the exit button does.
-struct QuitRequested {};
 
 }  // namespace kwibo

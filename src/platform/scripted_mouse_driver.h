@@ -5,11 +5,14 @@
 #include <deque>
 
 #include "platform/mouse_driver.h"
+#include "platform/program_error.h"
 
 namespace kwibo {
 
 // Thrown when a scripted run asks for input after the script's last step.
-struct ScriptExhausted {};
+struct ScriptExhausted : ProgramError {
+  ScriptExhausted() : ProgramError("the mouse script has run out") {}
+};
 
 // One answer of the scripted mouse: the buttons held and where the pointer is,
 // or the user closing the window.

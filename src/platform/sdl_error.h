@@ -2,15 +2,16 @@
 
 #include <SDL.h>
 
-#include <stdexcept>
 #include <string>
+
+#include "platform/program_error.h"
 
 namespace kwibo {
 
 // An SDL call that failed, with SDL's own reason.
-class SdlError : public std::runtime_error {
+class SdlError : public ProgramError {
  public:
-  explicit SdlError(const std::string& call) : std::runtime_error(call + ": " + SDL_GetError()) {}
+  explicit SdlError(const std::string& call) : ProgramError(call + ": " + SDL_GetError()) {}
 };
 
 }  // namespace kwibo
