@@ -1,14 +1,9 @@
 #pragma once
 
+#include "platform/geometry.h"
 #include "text/draw_button.h"
 
 namespace kwibo {
-
-// A rectangle of the game screen that a click can hit, both corners included.
-struct Area {
-  int x1, y1, x2, y2;
-  constexpr bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
 
 inline constexpr int kDiceCount = 5;
 inline constexpr int kRowCount = 13;

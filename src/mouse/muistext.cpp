@@ -61,4 +61,9 @@ void Mouse::MouseWaitClick(std::int16_t& x, std::int16_t& y) {
   y = static_cast<std::int16_t>(dx);
 }
 
+Point Mouse::MouseWaitClick() {
+  MouseWaitClick(MouseX, MouseY);
+  return {MouseX, MouseY};
+}
+
 }  // namespace kwibo

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/geometry.h"
 #include "platform/mouse_driver.h"
 
 namespace kwibo {
@@ -25,6 +26,9 @@ class Mouse {
   void MouseSetRange(int x1, int y1, int x2, int y2);
   // Waits for one complete left click and stores the position just after the release.
   void MouseWaitClick(std::int16_t& x, std::int16_t& y);
+  // The same wait for the callers that keep the click in MouseX and MouseY:
+  // stores it there and returns it.
+  Point MouseWaitClick();
 
  private:
   MouseDriver& driver_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/geometry.h"
+
 namespace kwibo {
 
 // The largest whole-number scale at which the 640x480 screen fits an area of
@@ -16,12 +18,6 @@ struct Viewport {
 };
 
 Viewport LetterboxViewport(int output_width, int output_height);
-
-struct Point {
-  int x;
-  int y;
-  friend bool operator==(const Point&, const Point&) = default;
-};
 
 // The screen pixel under an output position; positions over the bars give
 // pixels outside the screen (negative, or beyond 639 / 479).
