@@ -18,7 +18,7 @@
 #include "app/screen_loop.h"
 #include "app/start_up.h"
 #include "game/screen_checks.h"
-#include "platform/memory_machine.h"
+#include "platform/memory/memory_machine.h"
 #include "platform/program_end.h"
 #include "support/temp_folder.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/scripted_mouse_driver.h"
+#include "platform/memory/scripted_mouse_driver.h"
 
 namespace kwibo {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl_speaker.h"
+#include "platform/sdl/speaker.h"
 
 namespace kwibo {
 namespace {

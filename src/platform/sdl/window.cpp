@@ -1,9 +1,9 @@
-#include "platform/sdl_window.h"
+#include "platform/sdl/window.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl_error.h"
+#include "platform/sdl/error.h"
 #include "platform/vga_palette.h"
 
 #ifdef KWIBO_INSTRUMENT

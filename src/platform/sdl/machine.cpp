@@ -1,4 +1,4 @@
-#include "platform/sdl_machine.h"
+#include "platform/sdl/machine.h"
 
 #include <SDL.h>
 
@@ -12,12 +12,12 @@
 
 #include "platform/event_mouse_driver.h"
 #include "platform/program_end.h"
-#include "platform/sdl_arrow_cursor.h"
-#include "platform/sdl_error.h"
-#include "platform/sdl_speaker.h"
-#include "platform/sdl_stop_signals.h"
-#include "platform/sdl_window.h"
-#include "platform/sdl_x11_errors.h"
+#include "platform/sdl/arrow_cursor.h"
+#include "platform/sdl/error.h"
+#include "platform/sdl/speaker.h"
+#include "platform/sdl/stop_signals.h"
+#include "platform/sdl/window.h"
+#include "platform/sdl/x11_errors.h"
 #include "platform/time_of_day.h"
 #include "platform/tone_schedule.h"
 
@@ -201,7 +201,7 @@ class SdlMachine : public Machine, private PointerWindow {
 };
 
 void SetHints() {
-  // SIGINT and SIGTERM are ours (sdl_stop_signals.h).
+  // SIGINT and SIGTERM are ours (stop_signals.h).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A dice game has no reason to switch the desktop's compositor off or to keep
   // the screen saver away.

@@ -1,4 +1,4 @@
-#include "platform/sdl_x11_errors.h"
+#include "platform/sdl/x11_errors.h"
 
 #include <SDL.h>
 #include <X11/Xlib.h>

@@ -1,4 +1,4 @@
-#include "platform/sdl_arrow_cursor.h"
+#include "platform/sdl/arrow_cursor.h"
 
 #include "platform/arrow_cursor.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sdl_stop_signals.h"
+#include "platform/sdl/stop_signals.h"
 
 #include <SDL.h>
 #include <pthread.h>
