@@ -6,17 +6,27 @@
 #include <memory>
 #include <optional>
 
-#include "platform/event_mouse_driver.h"
 #include "platform/scaled_picture.h"
 #include "platform/screen.h"
+#include "platform/sdl/window_pointer.h"
 #include "platform/window_scale.h"
 
 namespace kwibo {
 
+// Where the picture sits in the window: the viewport in the window's drawable
+// (output) pixels, and how many of those make one window coordinate, the unit
+// of mouse events (more than one on a HiDPI display).
+struct WindowLayout {
+  Viewport viewport;
+  double output_per_window_x = 1.0;
+  double output_per_window_y = 1.0;
+};
+
 // The window that shows the 640x480 screen, scaled by a whole number and
 // letterboxed in whatever size the window has, drawn straight into the
 // window's own surface: no renderer and no texture, no copy of the picture
-// between the screen and what the display shows.
+// between the screen and what the display shows. The pointer over it is its
+// pointer().
 class SdlWindow {
  public:
   // Made hidden, at the largest scale that fits the desktop's usable area.
@@ -24,24 +34,18 @@ class SdlWindow {
 
   void Show();
   // Puts the screen in the window when it changed since it was last put there
-  // or the window needs repainting. Throws SdlError when the window has no
-  // surface of 32-bit pixels to draw into.
-  void Present(const Screen& screen);
+  // or the window needs repainting; true when a picture went out. Throws
+  // SdlError when the window has no surface of 32-bit pixels to draw into.
+  bool Present(const Screen& screen);
   // The window was exposed or restored: draw again at the next Present.
   void NeedsRepaint() { repaint_ = true; }
   // The window's size changed: places the picture anew.
   void UpdateLayout();
 
   std::uint32_t id() const { return SDL_GetWindowID(window_.get()); }
-  // The scale of the picture in window coordinates (the pointer's scale).
-  int pointer_scale() const;
-
-  // Window coordinates (of mouse events) to screen pixels and back.
-  Point ScreenPixelAt(int window_x, int window_y) const;
-  Point WindowPointOf(int x, int y) const;
-
-  void WarpPointer(int x, int y);
-  void ConfinePointer(const MouseRange& range);
+  SDL_Window* handle() const { return window_.get(); }
+  const WindowLayout& layout() const { return layout_; }
+  const WindowPointer& pointer() const { return pointer_; }
 
  private:
   struct WindowDeleter {
@@ -52,6 +56,8 @@ class SdlWindow {
   void UseColoursOf(const SDL_PixelFormat& format);
 
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  WindowLayout layout_;
+  WindowPointer pointer_{*this};
   PixelColours colours_{};  // the palette in the surface's pixel format
   std::uint32_t colours_format_ = SDL_PIXELFORMAT_UNKNOWN;
   std::optional<std::uint64_t> presented_generation_;
@@ -60,9 +66,6 @@ class SdlWindow {
   const SDL_Surface* drawn_surface_ = nullptr;
   int drawn_width_ = 0;
   int drawn_height_ = 0;
-  Viewport viewport_;
-  double output_per_window_x_ = 1.0;  // drawable pixels per window coordinate (HiDPI)
-  double output_per_window_y_ = 1.0;
 };
 
 }  // namespace kwibo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+namespace kwibo {
+
+// Writes the line and a newline to the stream and flushes it, so that each
+// line is out before the program goes on (or ends).
+void WriteLine(std::FILE* stream, std::string_view line);
+
+}  // namespace kwibo
