@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/scripted_mouse_driver.h"
+#include "platform/memory/scripted_mouse_driver.h"
 
 namespace kwibo {
 

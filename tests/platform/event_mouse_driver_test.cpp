@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "mouse/muistext.h"
+#include "mouse/mouse_services.h"
 
 namespace kwibo {
 namespace {

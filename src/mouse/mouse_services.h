@@ -7,7 +7,8 @@
 
 namespace kwibo {
 
-// The mouse services: every screen talks to the mouse driver through these.
+// The module MUISTEXT, the mouse services: every screen talks to the mouse
+// driver through these.
 class Mouse {
  public:
   explicit Mouse(MouseDriver& driver) : driver_(driver) {}

@@ -1,4 +1,4 @@
-#include "mouse/muistext.h"
+#include "mouse/mouse_services.h"
 
 namespace kwibo {
 namespace {

@@ -1,10 +1,10 @@
-#include "mouse/muistext.h"
+#include "mouse/mouse_services.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/scripted_mouse_driver.h"
+#include "platform/memory/scripted_mouse_driver.h"
 
 namespace kwibo {
 namespace {

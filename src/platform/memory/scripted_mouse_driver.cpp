@@ -1,4 +1,4 @@
-#include "platform/scripted_mouse_driver.h"
+#include "platform/memory/scripted_mouse_driver.h"
 
 #include <algorithm>
 #include <utility>
