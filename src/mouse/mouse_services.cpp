@@ -18,47 +18,44 @@ void Mouse::MouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, s
   dx = registers.dx;
 }
 
+MouseRegisters Mouse::Request(MouseRequest request, int cx, int dx) {
+  MouseRegisters registers{static_cast<std::uint16_t>(request), 0, Register(cx), Register(dx)};
+  MouseCall(registers.ax, registers.bx, registers.cx, registers.dx);
+  return registers;
+}
+
 bool Mouse::MouseReset() {
-  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0;
-  MouseCall(ax, bx, cx, dx);
   // The button count decides; counts 2, 3 and FFFFh all have bit 1 set.
-  return (bx & 2) != 0;
+  return (Request(MouseRequest::kReset).bx & 2) != 0;
 }
 
 void Mouse::MouseShow() {
-  std::uint16_t ax = 1, bx = 0, cx = 0, dx = 0;
-  MouseCall(ax, bx, cx, dx);
+  Request(MouseRequest::kShowCursor);
 }
 
 void Mouse::MouseHide() {
-  std::uint16_t ax = 2, bx = 0, cx = 0, dx = 0;
-  MouseCall(ax, bx, cx, dx);
+  Request(MouseRequest::kHideCursor);
 }
 
 void Mouse::MouseSetPos(int x, int y) {
-  std::uint16_t ax = 4, bx = 0, cx = Register(x), dx = Register(y);
-  MouseCall(ax, bx, cx, dx);
+  Request(MouseRequest::kSetPosition, x, y);
 }
 
 void Mouse::MouseSetRange(int x1, int y1, int x2, int y2) {
-  std::uint16_t ax = 7, bx = 0, cx = Register(x1), dx = Register(x2);
-  MouseCall(ax, bx, cx, dx);
-  ax = 8, bx = 0, cx = Register(y1), dx = Register(y2);
-  MouseCall(ax, bx, cx, dx);
+  Request(MouseRequest::kHorizontalRange, x1, x2);
+  Request(MouseRequest::kVerticalRange, y1, y2);
 }
 
 void Mouse::MouseWaitClick(std::int16_t& x, std::int16_t& y) {
   bool pressed = false;
   for (;;) {
-    std::uint16_t ax = 5, bx = 0, cx = 0, dx = 0;
-    MouseCall(ax, bx, cx, dx);
-    if (ax == 1) pressed = true;  // the left button alone
-    if (ax == 0 && pressed) break;
+    const std::uint16_t buttons = Request(MouseRequest::kButtonState).ax;
+    if (buttons == MouseDriver::kLeftButton) pressed = true;  // the left button alone
+    if (buttons == 0 && pressed) break;
   }
-  std::uint16_t ax = 3, bx = 0, cx = 0, dx = 0;
-  MouseCall(ax, bx, cx, dx);
-  x = static_cast<std::int16_t>(cx);
-  y = static_cast<std::int16_t>(dx);
+  const MouseRegisters position = Request(MouseRequest::kPosition);
+  x = static_cast<std::int16_t>(position.cx);
+  y = static_cast<std::int16_t>(position.dx);
 }
 
 Point Mouse::MouseWaitClick() {

@@ -32,6 +32,9 @@ class Mouse {
   Point MouseWaitClick();
 
  private:
+  // One request through MouseCall, bx 0; returns the registers the driver left.
+  MouseRegisters Request(MouseRequest request, int cx = 0, int dx = 0);
+
   MouseDriver& driver_;
 };
 
