@@ -1,6 +1,6 @@
 #include "app/info_screen.h"
 
-#include "dice/dobbel.h"
+#include "dice/die_face.h"
 #include "platform/screen_frame.h"
 #include "text/draw_text.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/game_context.h"
 #include "game/game_state.h"
-#include "mouse/muistext.h"
+#include "mouse/mouse_services.h"
 #include "platform/machine.h"
 #include "platform/random_numbers.h"
 #include "platform/screen.h"

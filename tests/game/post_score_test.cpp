@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dice/dobbel.h"
+#include "dice/die_face.h"
 #include "game/format_score.h"
 #include "game/new_game.h"
 #include "game/turn_display.h"

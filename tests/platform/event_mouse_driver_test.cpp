@@ -2,77 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <utility>
 #include <vector>
 
-#include "mouse/muistext.h"
+#include "mouse/mouse_services.h"
+#include "platform/fake_pointer_window.h"
 
-namespace kwibo {
+namespace kwibo::testing {
 namespace {
 
 constexpr std::uint16_t kLeft = EventMouseDriver::kLeftButton;
 constexpr std::uint16_t kRight = EventMouseDriver::kRightButton;
 constexpr std::uint16_t kMiddle = EventMouseDriver::kMiddleButton;
-
-struct FakeEvent {
-  std::uint16_t button;  // 0: the pointer only moved
-  bool down;
-  int x, y;
-};
-using Batch = std::vector<FakeEvent>;
-
-FakeEvent Press(std::uint16_t button, int x, int y) {
-  return {button, true, x, y};
-}
-FakeEvent Release(std::uint16_t button, int x, int y) {
-  return {button, false, x, y};
-}
-FakeEvent Move(int x, int y) {
-  return {0, false, x, y};
-}
-
-// Thrown when the driver waits for an event the test has not scripted.
-struct NothingMoreArrives {};
-
-// A window whose events the test scripts: `pending` have arrived before the
-// driver looks, and each wait delivers the next batch.
-class FakeWindow : public PointerWindow {
- public:
-  void HandlePendingEvents() override {
-    Deliver(pending);
-    pending.clear();
-  }
-  void WaitForEvents() override {
-    ++waits;
-    if (batches.empty()) throw NothingMoreArrives{};
-    const Batch batch = batches.front();
-    batches.pop_front();
-    Deliver(batch);
-    HandlePendingEvents();
-  }
-  void ShowPointer(bool visible) override { shown.push_back(visible); }
-  void MovePointer(int x, int y) override { moved_to.push_back({x, y}); }
-  void ConfinePointer(const MouseRange& range) override { confined_to.push_back(range); }
-
-  EventMouseDriver* driver = nullptr;
-  Batch pending;
-  std::deque<Batch> batches;
-  int waits = 0;
-  std::vector<bool> shown;
-  std::vector<std::pair<int, int>> moved_to;
-  std::vector<MouseRange> confined_to;
-
- private:
-  void Deliver(const Batch& batch) {
-    for (const FakeEvent& event : batch) {
-      if (event.button == 0) {
-        driver->PointerMoved(event.x, event.y);
-      } else {
-        driver->ButtonChanged(event.button, event.down, event.x, event.y);
-      }
-    }
-  }
-};
 
 class EventMouseDriverTest : public ::testing::Test {
  protected:
@@ -94,7 +35,7 @@ class EventMouseDriverTest : public ::testing::Test {
     return registers;
   }
 
-  FakeWindow window;
+  FakePointerWindow window;
   EventMouseDriver driver{window};
   Mouse mouse{driver};
 };
@@ -217,4 +158,4 @@ TEST_F(EventMouseDriverTest, SettingThePositionClampsItAndMovesThePointer) {
 }
 
 }  // namespace
-}  // namespace kwibo
+}  // namespace kwibo::testing

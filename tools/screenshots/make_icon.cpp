@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "dice/dobbel.h"
+#include "dice/die_face.h"
 #include "platform/screen.h"
 #include "platform/vga_palette.h"
 #include "png_file.h"

@@ -2,6 +2,7 @@
 
 #include "platform/screen.h"
 
+// The module DOBBEL: one die face and its pips.
 namespace kwibo {
 
 // A die face is a square of this many pixels a side.

@@ -1,4 +1,4 @@
-#include "mouse/muistext.h"
+#include "mouse/mouse_services.h"
 
 #include <gtest/gtest.h>
 

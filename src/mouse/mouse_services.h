@@ -7,7 +7,8 @@
 
 namespace kwibo {
 
-// The mouse services: every screen talks to the mouse driver through these.
+// The module MUISTEXT, the mouse services: every screen talks to the mouse
+// driver through these.
 class Mouse {
  public:
   explicit Mouse(MouseDriver& driver) : driver_(driver) {}
@@ -31,6 +32,9 @@ class Mouse {
   Point MouseWaitClick();
 
  private:
+  // One request through MouseCall, bx 0; returns the registers the driver left.
+  MouseRegisters Request(MouseRequest request, int cx = 0, int dx = 0);
+
   MouseDriver& driver_;
 };
 

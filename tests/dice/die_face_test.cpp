@@ -1,4 +1,4 @@
-#include "dice/dobbel.h"
+#include "dice/die_face.h"
 
 #include <gtest/gtest.h>
 
