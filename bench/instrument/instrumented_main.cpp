@@ -21,5 +21,5 @@ class MarkingObserver : public kwibo::MachineObserver {
 int main() {
   MarkingObserver observer;
   return kwibo::RunWithSdl([](kwibo::Machine& machine) { return kwibo::RunProgram(machine); },
-                           observer);
+                           kwibo::WindowSettings{}, observer);
 }

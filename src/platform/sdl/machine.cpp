@@ -26,8 +26,8 @@ std::uint16_t ButtonBit(std::uint8_t sdl_button) {
 
 }  // namespace
 
-SdlMachine::SdlMachine(MachineObserver& observer)
-    : WindowMachine(observer), window_(std::make_unique<SdlWindow>()) {}
+SdlMachine::SdlMachine(const WindowSettings& settings, MachineObserver& observer)
+    : WindowMachine(observer), settings_(settings), window_(std::make_unique<SdlWindow>()) {}
 
 void SdlMachine::OpenGraphics() {
   screen().Clear();

@@ -11,6 +11,7 @@
 #include "platform/sdl/speaker.h"
 #include "platform/sdl/window.h"
 #include "platform/window_machine.h"
+#include "platform/window_settings.h"
 
 namespace kwibo {
 
@@ -20,7 +21,7 @@ namespace kwibo {
 // SdlError when its window cannot be opened.
 class SdlMachine : public WindowMachine {
  public:
-  explicit SdlMachine(MachineObserver& observer);
+  SdlMachine(const WindowSettings& settings, MachineObserver& observer);
 
   void OpenGraphics() override;
   void ReturnToTextMode() override { window_.reset(); }
@@ -49,6 +50,7 @@ class SdlMachine : public WindowMachine {
   // The pointer follows a new layout of the window: its scale and its hold.
   void FitPointerToLayout();
 
+  WindowSettings settings_;
   SdlSpeaker speaker_;
   SdlArrowCursor cursor_;
   std::unique_ptr<SdlWindow> window_;

@@ -53,12 +53,13 @@ bool ShowsNothingUnasked() {
 
 }  // namespace
 
-int RunWithSdl(const std::function<int(Machine&)>& program) {
+int RunWithSdl(const std::function<int(Machine&)>& program, const WindowSettings& settings) {
   MachineObserver unobserved;
-  return RunWithSdl(program, unobserved);
+  return RunWithSdl(program, settings, unobserved);
 }
 
-int RunWithSdl(const std::function<int(Machine&)>& program, MachineObserver& observer) {
+int RunWithSdl(const std::function<int(Machine&)>& program, const WindowSettings& settings,
+               MachineObserver& observer) {
   SetHints();
   LetMessagesToClosedWindowsPass();
   const BlockedStopSignals blocked;  // before any thread SDL starts
@@ -82,7 +83,7 @@ int RunWithSdl(const std::function<int(Machine&)>& program, MachineObserver& obs
     const StopSignalsToQuit stop_signals;
     std::optional<SdlMachine> machine;
     try {
-      machine.emplace(observer);
+      machine.emplace(settings, observer);
     } catch (const SdlError& error) {
       ReportNoWindow(error.what());
     }
