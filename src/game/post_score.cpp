@@ -2,8 +2,8 @@
 
 #include "game/format_score.h"
 #include "game/game_layout.h"
+#include "game/internal_fault.h"
 #include "game/turn_display.h"
-#include "platform/program_end.h"
 #include "text/draw_text.h"
 
 namespace kwibo {
@@ -63,8 +63,7 @@ void PostScore(GameContext& game, int points, int row) {
     PostLower(game, points, row);
   } else {
     // The sheet only offers rows 1 to 13; anything else is a fault of ours.
-    game.machine.ReportError("CASE ELSE expected");
-    throw ProgramEnd{1};
+    throw InternalFault("CASE ELSE expected");
   }
   GameState& state = game.state;
   state.GrandTotal = state.LowerSum + state.UpperTotal;

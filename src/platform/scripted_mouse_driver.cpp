@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/program_end.h"
+#include "platform/program_error.h"
 
 namespace kwibo {
 namespace {

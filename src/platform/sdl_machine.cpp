@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "platform/event_mouse_driver.h"
-#include "platform/program_end.h"
+#include "platform/program_error.h"
 #include "platform/sdl_arrow_cursor.h"
 #include "platform/sdl_error.h"
 #include "platform/sdl_speaker.h"
