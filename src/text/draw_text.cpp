@@ -30,17 +30,18 @@ std::string GlyphDigits(const std::string& glyph) {
 }
 
 // One set bit of the cell, at column c and row r (both from 1), with the pen at p.
-void DrawCell(Screen& screen, int c, int r, int p, int y, int w, int scale, int orientation) {
+void DrawCell(Screen& screen, int c, int r, int p, int y, int w, int scale,
+              TextOrientation orientation) {
   const int s = scale;
   if (scale == 1) {
     switch (orientation) {
-      case 1:
+      case TextOrientation::kTurnedRight:
         screen.Pixel(y - r, p + c);
         return;
-      case 2:
+      case TextOrientation::kTurnedLeft:
         screen.Pixel(y + r, w - p - c);
         return;
-      case 3:
+      case TextOrientation::kUpsideDown:
         screen.Pixel(w - p - c, y + 16 - r);
         return;
       default:
@@ -49,13 +50,13 @@ void DrawCell(Screen& screen, int c, int r, int p, int y, int w, int scale, int 
     }
   }
   switch (orientation) {
-    case 1:
+    case TextOrientation::kTurnedRight:
       screen.FilledBox(y - s * (r - 1), p + s * (c - 1), y - s * r, p + s * c);
       return;
-    case 2:
+    case TextOrientation::kTurnedLeft:
       screen.FilledBox(y + s * (r - 1), w - p - s * (c - 1), y + s * r, w - p - s * c);
       return;
-    case 3:
+    case TextOrientation::kUpsideDown:
       screen.FilledBox(w - p - s * (c - 1), y + 16 * s - s * r - s, w - p - s * c,
                        y + 16 * s - s * r);
       return;
@@ -94,8 +95,10 @@ std::string NumberToBits(double value) {
 }
 
 void DrawText(Screen& screen, const GlyphTable& glyphs, std::string_view text, int& x, int y,
-              int spacing, int scale, int orientation) {
-  if (orientation == 2 || orientation == 3) x = -x;
+              int spacing, int scale, TextOrientation orientation) {
+  if (orientation == TextOrientation::kTurnedLeft || orientation == TextOrientation::kUpsideDown) {
+    x = -x;
+  }
   // W of the turned forms multiplies the spacing by the scale too.
   const int width = static_cast<int>(text.size()) * (spacing + kGlyphColumns) * scale;
   for (const char code : text) {
