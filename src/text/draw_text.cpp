@@ -10,6 +10,8 @@ constexpr int kGlyphColumns = 8;
 constexpr int kGlyphRows = 16;
 constexpr std::size_t kGroupBytes = 4;
 constexpr std::size_t kGroupDigits = 32;
+// The four groups of digits cover the cell.
+static_assert(kGlyphColumns * kGlyphRows == static_cast<int>(4 * kGroupDigits));
 
 // The 128 digits of a glyph: four groups of four bytes, each read as a number
 // and written out as 32 binary digits. Row by row from the top, each row from
@@ -114,7 +116,6 @@ void DrawText(Screen& screen, const GlyphTable& glyphs, std::string_view text, i
     }
     x += kGlyphColumns * scale + spacing;
   }
-  static_assert(kGlyphColumns * kGlyphRows == 4 * kGroupDigits);
 }
 
 }  // namespace kwibo
