@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when they are missing.
 #   install-deps.sh run    what building and playing need
-#   install-deps.sh test   that, plus what the tests, benchmarks and fuzzer need
+#   install-deps.sh test   that, plus what the tests, benchmarks, fuzzer and checks need
 set -euo pipefail
 
 run_packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps libx11-dev
-               clang-14 libclang-rt-14-dev console-setup-linux)
+               clang-14 libclang-rt-14-dev console-setup-linux clang-tidy clang-format)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
