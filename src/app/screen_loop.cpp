@@ -43,8 +43,9 @@ void RunScreens(Program& program) {
   }
 }
 
-int RunProgram(Machine& machine) {
+int RunProgram(Machine& machine, const std::string& font_file) {
   Program program(machine);
+  program.font_file = font_file;
   try {
     StartUp(program);
     RunScreens(program);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/program.h"
 #include "platform/machine.h"
 
@@ -9,7 +11,8 @@ namespace kwibo {
 // however long the user plays. Returns only by ProgramEnd.
 [[noreturn]] void RunScreens(Program& program);
 
-// The whole program on the given machine; returns the exit status.
-int RunProgram(Machine& machine);
+// The whole program on the given machine, with the given font file; returns
+// the exit status.
+int RunProgram(Machine& machine, const std::string& font_file = kFontFileName);
 
 }  // namespace kwibo

@@ -9,7 +9,4 @@ namespace kwibo {
 // (ProgramEnd, status 1) when there is no mouse or no usable font file.
 void StartUp(Program& program);
 
-// The name of the font file, looked up in the current folder.
-inline constexpr const char* kFontFileName = "system.cpf";
-
 }  // namespace kwibo
