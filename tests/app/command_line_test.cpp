@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,14 +63,15 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
 }
 
 TEST(CommandLine, EveryOptionTheHelpNamesIsRead) {
-  const std::string help = HelpText();
-  const std::regex option(R"((^|[ ,])(--?[a-zA-Z][-a-zA-Z]*))");
+  std::istringstream words(HelpText());
   int named = 0;
-  for (auto it = std::sregex_iterator(help.begin(), help.end(), option);
-       it != std::sregex_iterator(); ++it, ++named) {
-    EXPECT_NE(Read({(*it)[2]}).action, Action::kRefuse) << (*it)[2];
+  for (std::string word; words >> word;) {
+    if (word.back() == ',') word.pop_back();
+    if (word.size() < 2 || word[0] != '-' || word == "--") continue;
+    EXPECT_NE(Read({word}).action, Action::kRefuse) << word;
+    ++named;
   }
-  EXPECT_GE(named, 4) << help;
+  EXPECT_GE(named, 4) << HelpText();
 }
 
 }  // namespace
