@@ -21,8 +21,8 @@ function(kwibo_under_prefix folder result)
 endfunction()
 
 # The Exec value that starts the binary: quoted when it holds characters a
-# desktop entry reserves, with the escapes of the desktop entry specification
-# (the string escape of the backslash applies on top of the quoting's).
+# desktop entry reserves, with the escapes of freedesktop.org's desktop entry
+# format (the string escape of the backslash applies on top of the quoting's).
 function(kwibo_exec_value binary result)
   if(binary MATCHES "[\n\r]")
     message(FATAL_ERROR "a desktop entry cannot start a program whose path holds a line break: ${binary}")
