@@ -48,8 +48,9 @@ int RunScreens(Program& program) {
   }
 }
 
-int RunProgram(Machine& machine) {
+int RunProgram(Machine& machine, const std::string& font_file) {
   Program program(machine);
+  program.font_file = font_file;
   if (const std::optional<int> status = StartUp(program)) return *status;
   try {
     return RunScreens(program);

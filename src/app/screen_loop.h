@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/program.h"
 #include "platform/machine.h"
 
@@ -9,8 +11,9 @@ namespace kwibo {
 // however long the user plays, until the exit; returns its status.
 int RunScreens(Program& program);
 
-// The whole program on the given machine; returns the exit status. Errors of
-// the machine itself (ProgramError) are left to the caller.
-int RunProgram(Machine& machine);
+// The whole program on the given machine, with the given font file; returns
+// the exit status. Errors of the machine itself (ProgramError) are left to the
+// caller.
+int RunProgram(Machine& machine, const std::string& font_file = kFontFileName);
 
 }  // namespace kwibo

@@ -20,14 +20,14 @@ constexpr const char* kCreditLine = "Een spel van DWO-SOFTWARE";
 bool LoadFontOrLeave(Program& program) {
   std::uint64_t length = 0;
   try {
-    length = LoadFont(kFontFileName, program.glyphs);
+    length = LoadFont(program.font_file, program.glyphs);
   } catch (const FileError& error) {
     program.machine.ReturnToTextMode();
     program.machine.ReportError(std::string("kwibo: the font file ") + error.what());
     return false;
   }
   if (length < kFontFileBytes) {
-    program.machine.ReportError("kwibo: warning: \"" + std::string(kFontFileName) + "\" holds " +
+    program.machine.ReportError("kwibo: warning: \"" + program.font_file + "\" holds " +
                                 std::to_string(length) + " bytes, less than a whole font (" +
                                 std::to_string(kFontFileBytes) +
                                 "); characters it does not reach stay invisible");

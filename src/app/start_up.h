@@ -12,7 +12,4 @@ namespace kwibo {
 // nothing when the main menu comes next.
 std::optional<int> StartUp(Program& program);
 
-// The name of the font file, looked up in the current folder.
-inline constexpr const char* kFontFileName = "system.cpf";
-
 }  // namespace kwibo
