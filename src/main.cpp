@@ -68,5 +68,5 @@ int main(int argc, char** argv) {
   const std::string font_file = font.font_file->string();
   return kwibo::RunWithSdl(
       [&font_file](kwibo::Machine& machine) { return kwibo::RunProgram(machine, font_file); },
-      kwibo::WindowSettings{});
+      command_line.window);
 }

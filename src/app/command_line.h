@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/window_settings.h"
+
 namespace kwibo {
 
 // What the command line asks of the program.
@@ -10,12 +12,15 @@ struct CommandLine {
   Action action = Action::kPlay;
   // With kRefuse: the one line that says what was wrong, without the program's name.
   std::string error;
+  // With kPlay: how the window is to be.
+  WindowSettings window;
 };
 
 // Reads the options with getopt_long. --help and --version are answered
 // whatever follows them, as GNU programs do; an unknown option, a value given
-// to an option that takes none, or any argument that is not an option is
-// refused.
+// to an option that takes none, a missing or unknown value, or any argument
+// that is not an option is refused. A window option given twice takes its
+// last value.
 CommandLine ReadCommandLine(int argc, char** argv);
 
 // The text of --help: usage, options, controls and where the font is looked for.

@@ -52,6 +52,14 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
       {{"-"}, Action::kRefuse, "unexpected argument '-'"},
       {{""}, Action::kRefuse, "unexpected argument ''"},
       {{"--", "--help"}, Action::kRefuse, "unexpected argument '--help'"},
+      {{"--fullscreen", "--mute", "--scaling=fit"}, Action::kPlay, ""},
+      {{"--scaling", "integer"}, Action::kPlay, ""},
+      {{"--mute", "--help"}, Action::kShowHelp, ""},
+      {{"--scaling=huge"}, Action::kRefuse, "unknown scaling 'huge' (auto, integer or fit)"},
+      {{"--scaling="}, Action::kRefuse, "unknown scaling '' (auto, integer or fit)"},
+      {{"--scaling"}, Action::kRefuse, "option '--scaling' needs a value (auto, integer or fit)"},
+      {{"--mute=1"}, Action::kRefuse, "option '--mute' takes no value"},
+      {{"--fullscreen", "extra"}, Action::kRefuse, "unexpected argument 'extra'"},
   };
   for (const Case& c : cases) {
     std::string line;
@@ -62,16 +70,40 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
   }
 }
 
+TEST(CommandLine, TakesTheWindowsSettingsLastOneWins) {
+  const WindowSettings plain = Read({}).window;
+  EXPECT_EQ(plain.scaling, ScalingMode::kAuto);
+  EXPECT_FALSE(plain.fullscreen);
+  EXPECT_FALSE(plain.muted);
+  const WindowSettings asked =
+      Read({"--scaling=fit", "--mute", "--fullscreen", "--scaling=integer"}).window;
+  EXPECT_EQ(asked.scaling, ScalingMode::kInteger);
+  EXPECT_TRUE(asked.fullscreen);
+  EXPECT_TRUE(asked.muted);
+  EXPECT_EQ(Read({"--scaling=fit"}).window.scaling, ScalingMode::kFit);
+  EXPECT_EQ(Read({"--scal=auto"}).window.scaling, ScalingMode::kAuto);
+}
+
+// An option shown with its values (--scaling=auto|integer|fit) is read with each.
 TEST(CommandLine, EveryOptionTheHelpNamesIsRead) {
   std::istringstream words(HelpText());
   int named = 0;
   for (std::string word; words >> word;) {
     if (word.back() == ',') word.pop_back();
     if (word.size() < 2 || word[0] != '-' || word == "--") continue;
-    EXPECT_NE(Read({word}).action, Action::kRefuse) << word;
+    const std::size_t equals = word.find('=');
+    if (equals == std::string::npos) {
+      EXPECT_NE(Read({word}).action, Action::kRefuse) << word;
+    } else {
+      std::istringstream values(word.substr(equals + 1));
+      for (std::string value; std::getline(values, value, '|');) {
+        const std::string option = word.substr(0, equals + 1) + value;
+        EXPECT_NE(Read({option}).action, Action::kRefuse) << option;
+      }
+    }
     ++named;
   }
-  EXPECT_GE(named, 4) << HelpText();
+  EXPECT_GE(named, 7) << HelpText();
 }
 
 }  // namespace
