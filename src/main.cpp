@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/command_line.h"
+#include "app/die_icon.h"
 #include "app/font_search.h"
 #include "app/screen_loop.h"
 #include "platform/sdl/program_folder.h"
@@ -66,7 +67,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string font_file = font.font_file->string();
+  kwibo::WindowSettings window = command_line.window;
+  window.icons = kwibo::DieIcons();
   return kwibo::RunWithSdl(
       [&font_file](kwibo::Machine& machine) { return kwibo::RunProgram(machine, font_file); },
-      command_line.window);
+      window);
 }

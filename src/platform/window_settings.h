@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/rgba_picture.h"
+
 namespace kwibo {
 
 // How the 640x480 picture fills the window.
@@ -9,11 +13,15 @@ enum class ScalingMode {
   kFit,      // the largest 4:3 picture that fits, scaled sharply
 };
 
-// How the player asked the window to be, from the command line.
+// How the window is to be: what the player asked for on the command line, and
+// the program's icon.
 struct WindowSettings {
   ScalingMode scaling = ScalingMode::kAuto;
   bool fullscreen = false;
   bool muted = false;
+  // The icon at the sizes a desktop may ask for, each square; with none the
+  // desktop shows its own.
+  std::vector<RgbaPicture> icons;
 };
 
 }  // namespace kwibo

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/die_icon.h"
 #include "die_icon.h"
 #include "png_file.h"
 
@@ -28,8 +29,8 @@ std::string TextOf(const fs::path& path) {
 
 void Write(const fs::path& folder) {
   fs::create_directories(folder);
-  for (const int size : kwibo::tools::kDieIconSizes) {
-    kwibo::tools::WritePng(PngPath(folder, size).string(), kwibo::tools::DieIcon(size));
+  for (const int size : kwibo::kDieIconSizes) {
+    kwibo::tools::WritePng(PngPath(folder, size).string(), kwibo::DieIcon(size));
   }
   std::ofstream(folder / "kwibo.svg", std::ios::binary) << kwibo::tools::DieSvg();
 }
@@ -37,8 +38,8 @@ void Write(const fs::path& folder) {
 // The names of the pictures in the folder that differ from what the tool makes.
 std::string Differences(const fs::path& folder) {
   std::string differences;
-  for (const int size : kwibo::tools::kDieIconSizes) {
-    const Picture expected = kwibo::tools::DieIcon(size);
+  for (const int size : kwibo::kDieIconSizes) {
+    const Picture expected = kwibo::DieIcon(size);
     const Picture found = kwibo::tools::ReadPng(PngPath(folder, size).string());
     if (found.width != expected.width || found.height != expected.height ||
         found.rgba != expected.rgba) {
