@@ -23,7 +23,8 @@ struct CommandLine {
 // last value.
 CommandLine ReadCommandLine(int argc, char** argv);
 
-// The text of --help: usage, options, controls and where the font is looked for.
+// The text of --help: usage, options, the mouse and the window's keys, and where
+// the font is looked for.
 std::string HelpText();
 // The text of --version.
 std::string VersionText();

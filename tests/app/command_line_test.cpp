@@ -106,5 +106,12 @@ TEST(CommandLine, EveryOptionTheHelpNamesIsRead) {
   EXPECT_GE(named, 7) << HelpText();
 }
 
+TEST(CommandLine, TheHelpNamesEveryKeyOfTheWindow) {
+  const std::string help = HelpText();
+  for (const char* key : {"Alt+Enter", "F11", "Escape", "  M ", "Ctrl+Q"}) {
+    EXPECT_NE(help.find(key), std::string::npos) << key << " missing from\n" << help;
+  }
+}
+
 }  // namespace
 }  // namespace kwibo

@@ -24,14 +24,23 @@ std::uint16_t ButtonBit(std::uint8_t sdl_button) {
   }
 }
 
+// The modifier keys held down, Shift aside, which no key of ours asks about.
+Uint16 ModifiersHeld(const SDL_Keysym& key) {
+  return key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI);
+}
+
 }  // namespace
 
 SdlMachine::SdlMachine(const WindowSettings& settings, MachineObserver& observer)
-    : WindowMachine(observer), settings_(settings), window_(std::make_unique<SdlWindow>()) {}
+    : WindowMachine(observer), settings_(settings), window_(std::make_unique<SdlWindow>()) {
+  speaker_.SetMuted(settings_.muted);
+}
 
 void SdlMachine::OpenGraphics() {
   screen().Clear();
   if (!window_) window_ = std::make_unique<SdlWindow>();
+  window_->SetIcons(settings_.icons);
+  if (settings_.fullscreen) window_->SetFullscreen(true);
   window_->Show();
   FitPointerToLayout();
   // Nothing is presented yet: the first wait or tone shows what the program
@@ -90,6 +99,9 @@ void SdlMachine::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event.window);
       return;
+    case SDL_KEYDOWN:
+      HandleKey(event.key);
+      return;
     case SDL_MOUSEMOTION:
       if (window_) PointerMoved(window_->pointer().ScreenPixelAt(event.motion.x, event.motion.y));
       return;
@@ -123,6 +135,42 @@ void SdlMachine::HandleWindowEvent(const SDL_WindowEvent& event) {
     default:
       return;
   }
+}
+
+void SdlMachine::HandleKey(const SDL_KeyboardEvent& key) {
+  // A key held down acts once, not again with every repeat.
+  if (!window_ || key.repeat != 0) return;
+  const Uint16 held = ModifiersHeld(key.keysym);
+  switch (key.keysym.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if ((held & KMOD_ALT) != 0 && (held & ~KMOD_ALT) == 0) SetFullscreen(!window_->fullscreen());
+      return;
+    case SDLK_F11:
+      if (held == 0) SetFullscreen(!window_->fullscreen());
+      return;
+    case SDLK_ESCAPE:
+      if (held == 0 && window_->fullscreen()) SetFullscreen(false);
+      return;
+    case SDLK_q:
+      if ((held & KMOD_CTRL) != 0 && (held & ~KMOD_CTRL) == 0) CloseRequested();
+      return;
+    case SDLK_m:
+      if (held == 0) speaker_.SetMuted(!speaker_.muted());
+      return;
+    default:
+      return;
+  }
+}
+
+void SdlMachine::SetFullscreen(bool fullscreen) {
+  window_->SetFullscreen(fullscreen);
+  // A window opened again after text mode opens as the player left it.
+  settings_.fullscreen = fullscreen;
+  // SDL knows the new size once the window manager has given it; the picture
+  // and the pointer follow now, and again when the size-changed event comes.
+  window_->UpdateLayout();
+  FitPointerToLayout();
 }
 
 }  // namespace kwibo

@@ -47,6 +47,10 @@ class SdlMachine : public WindowMachine {
 
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
+  // The window's own keys: fullscreen, mute and quit. The game is played
+  // with the mouse alone and sees no key.
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void SetFullscreen(bool fullscreen);
   // The pointer follows a new layout of the window: its scale and its hold.
   void FitPointerToLayout();
 

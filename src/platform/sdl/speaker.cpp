@@ -31,7 +31,7 @@ SdlSpeaker::~SdlSpeaker() {
 }
 
 void SdlSpeaker::Play(double frequency_hz, double seconds) {
-  if (device_ == 0) return;
+  if (device_ == 0 || muted_) return;
   const double queued_seconds =
       double(SDL_GetQueuedAudioSize(device_)) / (sizeof(std::int16_t) * SdlSpeaker::kSampleRateHz);
   if (queued_seconds < kLowSeconds) wave_.AppendSilence(kLeadSeconds - queued_seconds, samples_);
@@ -40,13 +40,18 @@ void SdlSpeaker::Play(double frequency_hz, double seconds) {
 }
 
 void SdlSpeaker::Beep() {
-  if (device_ == 0) return;
+  if (device_ == 0 || muted_) return;
   wave_.Append(kBeepFrequencyHz, kBeepSeconds, samples_);
   Queue();
 }
 
 void SdlSpeaker::Silence() {
   if (device_ != 0) SDL_ClearQueuedAudio(device_);
+}
+
+void SdlSpeaker::SetMuted(bool muted) {
+  muted_ = muted;
+  if (muted_) Silence();
 }
 
 void SdlSpeaker::Queue() {

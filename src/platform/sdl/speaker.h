@@ -18,7 +18,8 @@ namespace kwibo {
 // S16LE mono at 48 kHz, silence included.
 //
 // Without an audio device (none opens) everything is silent; the callers'
-// timing does not depend on the device.
+// timing does not depend on the device. Muted, it plays nothing either: the
+// callers keep their timing, so a muted tone lasts as long as a sounding one.
 class SdlSpeaker {
  public:
   static constexpr int kSampleRateHz = 48000;
@@ -38,6 +39,9 @@ class SdlSpeaker {
   void Beep();
   // Drops whatever is still queued.
   void Silence();
+  // Muting cuts off what is still queued; the next tone after unmuting sounds.
+  void SetMuted(bool muted);
+  bool muted() const { return muted_; }
 
  private:
   void Queue();
@@ -45,6 +49,7 @@ class SdlSpeaker {
   SDL_AudioDeviceID device_ = 0;
   SquareWave wave_{kSampleRateHz, kAmplitude};
   std::vector<std::int16_t> samples_;
+  bool muted_ = false;
 };
 
 }  // namespace kwibo

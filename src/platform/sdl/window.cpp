@@ -1,6 +1,7 @@
 #include "platform/sdl/window.h"
 
 #include "platform/sdl/error.h"
+#include "platform/sdl/window_icon.h"
 #include "platform/vga_palette.h"
 
 namespace kwibo {
@@ -42,6 +43,19 @@ void SdlWindow::UpdateLayout() {
   layout_.output_per_window_x = window_width > 0 ? double(output_width) / window_width : 1.0;
   layout_.output_per_window_y = window_height > 0 ? double(output_height) / window_height : 1.0;
   repaint_ = true;
+}
+
+void SdlWindow::SetFullscreen(bool fullscreen) {
+  // Refused only where the video driver cannot: the window stays as it is.
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::SetIcons(const std::vector<RgbaPicture>& icons) {
+  SetWindowIcons(window_.get(), icons);
 }
 
 SDL_Surface& SdlWindow::Surface() {

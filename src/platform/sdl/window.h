@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "platform/rgba_picture.h"
 #include "platform/scaled_picture.h"
 #include "platform/screen.h"
 #include "platform/sdl/window_pointer.h"
@@ -41,6 +43,11 @@ class SdlWindow {
   void NeedsRepaint() { repaint_ = true; }
   // The window's size changed: places the picture anew.
   void UpdateLayout();
+  // On the whole screen, as the desktop is (no change of video mode), or back
+  // to the size and place it had before. Before Show, it opens that way.
+  void SetFullscreen(bool fullscreen);
+  bool fullscreen() const;
+  void SetIcons(const std::vector<RgbaPicture>& icons);
 
   std::uint32_t id() const { return SDL_GetWindowID(window_.get()); }
   SDL_Window* handle() const { return window_.get(); }
