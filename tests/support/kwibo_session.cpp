@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "platform/time_of_day.h"
-#include "platform/vga_palette.h"
 #include "support/replayed_run.h"
 #include "support/tone_measurement.h"
+#include "support/vga_colours.h"
 #include "support/window_picture.h"
 
 namespace kwibo::testing {
@@ -32,7 +32,7 @@ std::vector<std::uint32_t> SecondsBetween(double from, double to) {
 
 RgbImage PictureOf(const Screen& screen) {
   RgbImage picture{Screen::kWidth, Screen::kHeight, {}};
-  for (const Colour colour : screen.pixels()) picture.pixels.push_back(kVgaPalette[colour]);
+  for (const Colour colour : screen.pixels()) picture.pixels.push_back(kVgaColours[colour]);
   return picture;
 }
 

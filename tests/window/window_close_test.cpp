@@ -20,6 +20,7 @@
 #include "support/disk_audio.h"
 #include "support/kwibo_session.h"
 #include "support/scripted_run.h"
+#include "support/vga_colours.h"
 #include "support/window_picture.h"
 #include "support/x_window.h"
 #include "support/xvfb_display.h"
@@ -198,9 +199,9 @@ TEST_P(WindowCloseTest, EndsWithTheFarewellAndStatusZero) {
       ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game"));
       PlayToTheEnd();
       ASSERT_TRUE(WaitFor("the end-of-game dialog", [&](const RgbImage& shot) {
-        const bool dialog = ShownAt(shot, 221, 156) == kVgaPalette[vga::kDarkGrey] &&
-                            ShownAt(shot, 220, 155) == kVgaPalette[vga::kLightRed] &&
-                            ShownAt(shot, 270, 255) == kVgaPalette[vga::kRed];
+        const bool dialog = ShownAt(shot, 221, 156) == kVgaColours[vga::kDarkGrey] &&
+                            ShownAt(shot, 220, 155) == kVgaColours[vga::kLightRed] &&
+                            ShownAt(shot, 270, 255) == kVgaColours[vga::kRed];
         return dialog ? std::string() : std::string("no dark grey dialog with a red border");
       }));
       break;
