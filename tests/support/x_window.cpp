@@ -124,6 +124,12 @@ bool XConnection::Click(XWindowId window, int x, int y) {
   return result.status == 0;
 }
 
+bool XConnection::Xdotool(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{"xdotool"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return RunCommand(command, {"DISPLAY=" + display_name_}).status == 0;
+}
+
 bool XConnection::Resize(XWindowId window, int width, int height) {
   const CommandResult result = RunCommand({"xdotool", "windowsize", std::to_string(window),
                                            std::to_string(width), std::to_string(height)},

@@ -41,6 +41,9 @@ class XConnection {
   // Moves the pointer over the window position and clicks the left button,
   // in one xdotool call; returns whether xdotool succeeded.
   bool Click(XWindowId window, int x, int y);
+  // Runs xdotool on this display with the arguments; returns whether it
+  // succeeded. One call for a string of commands: each call costs about 0.1 s.
+  bool Xdotool(const std::vector<std::string>& arguments);
   // Resizes the window as a window manager would; returns whether it succeeded.
   bool Resize(XWindowId window, int width, int height);
 

@@ -1,8 +1,11 @@
 #include "platform/sdl/machine.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/sdl/console_line.h"
 #include "platform/sdl/error.h"
@@ -38,8 +41,14 @@ void SdlMachine::OpenGraphics() {
   // drew by then, not a black window a moment before it.
 }
 
-void SdlMachine::PrintLine(std::string_view line) {
-  WriteLine(stdout, line);
+bool SdlMachine::PrintLine(std::string_view line) {
+  if (console_lost_) return false;
+  if (WriteLine(stdout, line)) return true;
+  const int reason = errno;
+  console_lost_ = true;
+  WriteLine(stderr,
+            std::string("kwibo: cannot write to standard output: ") + std::strerror(reason));
+  return false;
 }
 void SdlMachine::ReportError(std::string_view line) {
   WriteLine(stderr, line);
