@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -58,13 +57,6 @@ Screen ExpectedAfter(const std::vector<Point>& clicks) {
   for (const Point& click : clicks) run.machine.mouse().Click(click.x, click.y);
   run.Run();
   return run.machine.screen();
-}
-
-// How many samples so far are not silence.
-long Sounding(DiskAudioFile& audio) {
-  const std::vector<std::int16_t>& samples = audio.Samples();
-  return static_cast<long>(
-      std::count_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; }));
 }
 
 class WindowCloseTest : public ::testing::TestWithParam<Case> {
@@ -132,11 +124,11 @@ class WindowCloseTest : public ::testing::TestWithParam<Case> {
 
   // Waits until this many samples have sounded.
   ::testing::AssertionResult WaitForSounding(long samples) {
-    for (const auto deadline = std::chrono::steady_clock::now() + 20s; Sounding(audio_) < samples;
-         std::this_thread::sleep_for(1ms)) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+         audio_.SoundingSamples() < samples; std::this_thread::sleep_for(1ms)) {
       if (std::chrono::steady_clock::now() >= deadline) {
         return ::testing::AssertionFailure()
-               << Sounding(audio_) << " of " << samples << " samples sounded";
+               << audio_.SoundingSamples() << " of " << samples << " samples sounded";
       }
     }
     return ::testing::AssertionSuccess();
@@ -220,7 +212,7 @@ TEST_P(WindowCloseTest, EndsWithTheFarewellAndStatusZero) {
   EXPECT_EQ(WithoutDiskAudioNotice(kwibo_->standard_error()), "");
   if (moment == Moment::kMidThrow) {
     // The throw was sounding and was cut short: the rest of its tones never played.
-    const long sounding = Sounding(audio_);
+    const long sounding = audio_.SoundingSamples();
     EXPECT_GT(sounding, 0) << "no tone had started";
     EXPECT_LT(sounding, kThrowSamples * 9 / 10) << "the whole throw was played";
   }
