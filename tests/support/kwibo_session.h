@@ -57,6 +57,9 @@ class KwiboSession {
 
   // Moves the pointer over the screen point and clicks, as a person does.
   ::testing::AssertionResult Click(Point at);
+  // Counts a click the test made itself (moving the pointer its own way) at
+  // the screen point.
+  void Clicked(Point at) { clicks_.push_back(at); }
   // Clicks, then waits as ShowsAsReplayed.
   ::testing::AssertionResult Play(const std::string& what, Point at);
   // Waits until the window shows exactly the screen, and the speaker has
