@@ -12,6 +12,7 @@
 #include "app/screen_loop.h"
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/run_with_sdl.h"
+#include "platform/sdl/standard_descriptors.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ int PrintAnswer(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kwibo::OccupyClosedStandardDescriptors();
   const kwibo::CommandLine command_line = kwibo::ReadCommandLine(argc, argv);
   switch (command_line.action) {
     case kwibo::CommandLine::Action::kShowHelp:

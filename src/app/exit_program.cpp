@@ -6,9 +6,11 @@ int ExitProgram(Program& program) {
   program.mouse.MouseHide();
   program.machine.ReturnToTextMode();
   program.screen.SetColour(vga::kLightGrey);
-  program.machine.PrintLine("Adios: tot de volgende keer !!!");
-  program.machine.PrintLine("");
-  return 0;
+  const bool said_goodbye =
+      program.machine.PrintLine("Adios: tot de volgende keer !!!") && program.machine.PrintLine("");
+  // A farewell that never reached the console is a failure to report, not a
+  // normal end: whoever reads the output would find it cut short.
+  return said_goodbye ? 0 : 1;
 }
 
 }  // namespace kwibo

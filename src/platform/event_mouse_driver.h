@@ -39,7 +39,8 @@ class EventMouseDriver : public MouseCore {
   explicit EventMouseDriver(PointerWindow& window) : window_(window) {}
 
   // Event input, in screen pixels; positions over the window's bars lie
-  // outside the screen and are clamped when they are taken.
+  // outside the screen and are clamped when they are taken. A button change
+  // outside the screen counts only as a move.
   void PointerMoved(int x, int y);
   void ButtonChanged(std::uint16_t button, bool down, int x, int y);
 

@@ -44,6 +44,23 @@ TEST(MainMenu, ClosingTheWindowEndsAsEindeDoes) {
             (std::vector<std::string>{"Adios: tot de volgende keer !!!", ""}));
 }
 
+TEST(MainMenu, AFarewellTheConsoleDoesNotTakeEndsWithStatusOneAndOneErrorLine) {
+  for (const bool by_einde : {true, false}) {
+    ScriptedRun run;
+    if (by_einde) {
+      run.machine.mouse().Click(300, 330);
+    } else {
+      run.machine.mouse().CloseWindow();
+    }
+    run.machine.LoseConsole();
+    run.Run();
+    EXPECT_EQ(run.status, 1) << (by_einde ? "EINDE" : "window closed");
+    EXPECT_TRUE(run.machine.printed_lines().empty());
+    EXPECT_EQ(run.machine.error_lines(),
+              (std::vector<std::string>{"kwibo: cannot write to standard output"}));
+  }
+}
+
 TEST(MainMenu, AClickOffTheButtonsChangesNothing) {
   ScriptedRun untouched;
   untouched.Run();

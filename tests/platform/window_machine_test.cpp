@@ -45,7 +45,7 @@ class FakeWindowMachine : public WindowMachine {
 
   void OpenGraphics() override {}
   void ReturnToTextMode() override {}
-  void PrintLine(std::string_view) override {}
+  bool PrintLine(std::string_view) override { return true; }
   void ReportError(std::string_view) override {}
   void Beep() override {}
   double SecondsSinceMidnight() override { return 0.0; }

@@ -31,7 +31,7 @@ class MemoryMachine : public Machine {
 
   void OpenGraphics() override;
   void ReturnToTextMode() override { graphics_open_ = false; }
-  void PrintLine(std::string_view line) override { printed_lines_.emplace_back(line); }
+  bool PrintLine(std::string_view line) override;
   void ReportError(std::string_view line) override { error_lines_.emplace_back(line); }
   void Tone(double frequency_hz, double duration_ticks) override;
   void Beep() override { ++beeps_; }
@@ -43,6 +43,9 @@ class MemoryMachine : public Machine {
   void ClearTones() { tones_.clear(); }
   int beeps() const { return beeps_; }
   const std::vector<std::string>& printed_lines() const { return printed_lines_; }
+  // From now on the console takes no more lines, as a full disk or a closed
+  // pipe would have it.
+  void LoseConsole() { console_lost_ = true; }
   const std::vector<std::string>& error_lines() const { return error_lines_; }
 
  private:
@@ -54,6 +57,8 @@ class MemoryMachine : public Machine {
   std::vector<RecordedTone> tones_;
   int beeps_ = 0;
   std::vector<std::string> printed_lines_;
+  bool console_lost_ = false;
+  bool console_loss_reported_ = false;
   std::vector<std::string> error_lines_;
 };
 

@@ -2,10 +2,11 @@
 
 namespace kwibo {
 
-void WriteLine(std::FILE* stream, std::string_view line) {
-  std::fwrite(line.data(), 1, line.size(), stream);
-  std::fputc('\n', stream);
-  std::fflush(stream);
+bool WriteLine(std::FILE* stream, std::string_view line) {
+  const bool written = std::fwrite(line.data(), 1, line.size(), stream) == line.size() &&
+                       std::fputc('\n', stream) != EOF;
+  // The flush too: a buffered line is only out once it has gone.
+  return std::fflush(stream) == 0 && written;
 }
 
 }  // namespace kwibo

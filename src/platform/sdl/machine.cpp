@@ -1,8 +1,11 @@
 #include "platform/sdl/machine.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "platform/sdl/console_line.h"
 #include "platform/sdl/error.h"
@@ -47,8 +50,14 @@ void SdlMachine::OpenGraphics() {
   // drew by then, not a black window a moment before it.
 }
 
-void SdlMachine::PrintLine(std::string_view line) {
-  WriteLine(stdout, line);
+bool SdlMachine::PrintLine(std::string_view line) {
+  if (console_lost_) return false;
+  if (WriteLine(stdout, line)) return true;
+  const int reason = errno;
+  console_lost_ = true;
+  WriteLine(stderr,
+            std::string("kwibo: cannot write to standard output: ") + std::strerror(reason));
+  return false;
 }
 void SdlMachine::ReportError(std::string_view line) {
   WriteLine(stderr, line);
@@ -80,7 +89,10 @@ void SdlMachine::ShowPointer(bool visible) {
 }
 
 void SdlMachine::MovePointer(int x, int y) {
-  if (window_) window_->pointer().Warp({x, y});
+  if (!window_) return;
+  // The warp lets go of the hold; the pointer is held again where it now is.
+  window_->pointer().Warp({x, y});
+  window_->pointer().Confine(mouse().range());
 }
 
 void SdlMachine::ConfinePointer(const MouseRange& range) {
@@ -126,9 +138,25 @@ void SdlMachine::HandleWindowEvent(const SDL_WindowEvent& event) {
       window_->UpdateLayout();
       FitPointerToLayout();
       return;
+    // The hold is made where the window stood when it was set: it follows the
+    // window wherever it goes, and lets go while the window is not in use.
+    case SDL_WINDOWEVENT_MOVED:
+      window_->pointer().FollowWindow(mouse().range());
+      return;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      window_->pointer().Confine(mouse().range());
+      return;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      window_->pointer().Confine(MouseRange{});
+      return;
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_RESTORED:
+      window_->pointer().Confine(mouse().range());
+      window_->NeedsRepaint();
+      return;
+    case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       window_->NeedsRepaint();
       return;

@@ -25,7 +25,7 @@ class SdlMachine : public WindowMachine {
 
   void OpenGraphics() override;
   void ReturnToTextMode() override { window_.reset(); }
-  void PrintLine(std::string_view line) override;
+  bool PrintLine(std::string_view line) override;
   void ReportError(std::string_view line) override;
   void Beep() override { speaker_.Beep(); }
   double SecondsSinceMidnight() override;
@@ -58,6 +58,7 @@ class SdlMachine : public WindowMachine {
   SdlSpeaker speaker_;
   SdlArrowCursor cursor_;
   std::unique_ptr<SdlWindow> window_;
+  bool console_lost_ = false;  // a line failed to reach standard output
 };
 
 }  // namespace kwibo

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -60,6 +61,9 @@ int RunWithSdl(const std::function<int(Machine&)>& program, const WindowSettings
 
 int RunWithSdl(const std::function<int(Machine&)>& program, const WindowSettings& settings,
                MachineObserver& observer) {
+  // A write into a pipe that nobody reads any more then fails, and the
+  // failure is told, instead of the signal ending the program without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   SetHints();
   LetMessagesToClosedWindowsPass();
   const BlockedStopSignals blocked;  // before any thread SDL starts

@@ -31,17 +31,35 @@ Point WindowPointer::WindowPointOf(Point at) const {
 }
 
 void WindowPointer::Warp(Point at) const {
+  // While the pointer is held, SDL (2.26 under X11) leaves a warp undone: let
+  // go first.
+  SDL_SetWindowMouseRect(window_.handle(), nullptr);
   const Point point = WindowPointOf(at);
   SDL_WarpMouseInWindow(window_.handle(), point.x, point.y);
 }
 
-void WindowPointer::Confine(const MouseRange& range) const {
+bool WindowPointer::Holds(const MouseRange& range) {
   // On DOS a range as large as the screen only kept the cursor on the display;
   // here that would trap the desktop's pointer in the window, so only a
   // narrower range (a dialog's) holds the pointer.
-  const bool whole_screen = range.min_x <= 0 && range.min_y <= 0 &&
-                            range.max_x >= Screen::kWidth - 1 && range.max_y >= Screen::kHeight - 1;
-  if (whole_screen) {
+  return range.min_x > 0 || range.min_y > 0 || range.max_x < Screen::kWidth - 1 ||
+         range.max_y < Screen::kHeight - 1;
+}
+
+void WindowPointer::FollowWindow(const MouseRange& range) const {
+  if (!Holds(range)) return;
+  // A moved window leaves the pointer where it was on the desktop: it goes
+  // back over the screen pixel it was last seen over, kept within the range.
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  const Point last = ScreenPixelAt(x, y);
+  Warp(
+      {std::clamp(last.x, range.min_x, range.max_x), std::clamp(last.y, range.min_y, range.max_y)});
+  Confine(range);
+}
+
+void WindowPointer::Confine(const MouseRange& range) const {
+  if (!Holds(range)) {
     SDL_SetWindowMouseRect(window_.handle(), nullptr);
     return;
   }

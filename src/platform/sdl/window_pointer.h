@@ -18,10 +18,18 @@ class WindowPointer {
   int scale() const;
 
   Point ScreenPixelAt(int window_x, int window_y) const;
+  // Puts the pointer over the screen pixel; any hold is let go (to be set
+  // again after).
   void Warp(Point at) const;
+  // Holds the pointer over the range where the window now is.
   void Confine(const MouseRange& range) const;
+  // After the window moved: the pointer, when held, moves with it and is held
+  // again.
+  void FollowWindow(const MouseRange& range) const;
 
  private:
+  // Whether the range is narrow enough to hold the pointer to.
+  static bool Holds(const MouseRange& range);
   Point WindowPointOf(Point at) const;
 
   const SdlWindow& window_;
