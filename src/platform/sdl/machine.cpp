@@ -27,11 +27,13 @@ std::uint16_t ButtonBit(std::uint8_t sdl_button) {
 }  // namespace
 
 SdlMachine::SdlMachine(const WindowSettings& settings, MachineObserver& observer)
-    : WindowMachine(observer), settings_(settings), window_(std::make_unique<SdlWindow>()) {}
+    : WindowMachine(observer),
+      settings_(settings),
+      window_(std::make_unique<SdlWindow>(settings_.scaling)) {}
 
 void SdlMachine::OpenGraphics() {
   screen().Clear();
-  if (!window_) window_ = std::make_unique<SdlWindow>();
+  if (!window_) window_ = std::make_unique<SdlWindow>(settings_.scaling);
   window_->Show();
   FitPointerToLayout();
   // Nothing is presented yet: the first wait or tone shows what the program
