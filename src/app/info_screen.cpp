@@ -49,7 +49,7 @@ NextScreen ShowInfoScreen(Program& program) {
   DrawInfo(program.screen, program.glyphs);
   mouse.MouseShow();
   // Where the click lands does not matter: anywhere leads back to the menu.
-  mouse.MouseWaitClick(mouse.MouseX, mouse.MouseY);
+  mouse.MouseWaitClick();
   mouse.MouseHide();
   return NextScreen::kMainMenu;
 }

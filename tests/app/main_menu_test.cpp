@@ -20,7 +20,7 @@ TEST(MainMenuChoice, EachButtonTakesItsDrawnRectangleOutlineIncluded) {
       {640, 400, std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MainMenuChoice(c.x, c.y), c.choice) << c.x << "," << c.y;
+    EXPECT_EQ(MainMenuChoice({c.x, c.y}), c.choice) << c.x << "," << c.y;
   }
 }
 

@@ -16,4 +16,7 @@ struct Picture {
 // Writes the picture as a PNG file; throws std::runtime_error on failure.
 void WritePng(const std::string& path, const Picture& picture);
 
+// Reads a PNG file of any kind as RGBA; throws std::runtime_error on failure.
+Picture ReadPng(const std::string& path);
+
 }  // namespace kwibo::tools

@@ -38,9 +38,10 @@ StopSignalsToQuit::StopSignalsToQuit() : thread_([this] { PushQuitOnEachSignal()
 
 StopSignalsToQuit::~StopSignalsToQuit() {
   // A signal sent to the thread alone, so no other thread can take it; the
-  // flag tells it from a user's.
+  // flag tells it from a user's. The thread takes it in sigwait: it wakes the
+  // thread, which then returns, rather than killing it.
   stopping_ = true;
-  pthread_kill(thread_.native_handle(), SIGTERM);
+  pthread_kill(thread_.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
   thread_.join();
 }
 

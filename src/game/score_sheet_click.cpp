@@ -1,12 +1,13 @@
-#include "game/score_click.h"
+#include "game/score_sheet_click.h"
 
 #include "game/category_rules.h"
 #include "game/post_score.h"
+#include "game/score_sheet_layout.h"
 
 namespace kwibo {
 
-void ScoreSheetClick(GameContext& game, int y) {
-  const int row = PickedRow(y);
+void ScoreSheetClick(GameContext& game, Point click) {
+  const int row = PickedRow(click);
   if (row == 0) return;
   GameState& state = game.state;
   char& used = state.UsedRows[static_cast<std::size_t>(row - 1)];
