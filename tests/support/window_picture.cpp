@@ -24,9 +24,17 @@ std::vector<std::uint32_t> ScaledPixels(const Screen& screen, const Viewport& vi
   return pixels;
 }
 
+// A channel cut to its top bits and read back as a screenshot reads it.
+std::uint8_t Cut(std::uint8_t value, int bits) {
+  if (bits >= 8) return value;
+  const int maximum = (1 << bits) - 1;
+  return static_cast<std::uint8_t>((value >> (8 - bits)) * 255 / maximum);
+}
+
 }  // namespace
 
-PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen, ScalingMode mode) {
+PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen, ScalingMode mode,
+                                    const ChannelBits& bits) {
   PictureDifference difference;
   if (shot.pixels.empty()) return {1, "no picture"};
   const Viewport viewport = ViewportFor(mode, shot.width, shot.height);
@@ -46,6 +54,8 @@ PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen, 
         expected = {static_cast<std::uint8_t>(xrgb >> 16), static_cast<std::uint8_t>(xrgb >> 8),
                     static_cast<std::uint8_t>(xrgb)};
       }
+      expected = {Cut(expected.r, bits.red), Cut(expected.g, bits.green),
+                  Cut(expected.b, bits.blue)};
       if (shot.At(x, y) == expected) continue;
       if (difference.count++ == 0) {
         std::ostringstream text;

@@ -18,8 +18,16 @@ struct PictureDifference {
   long count = 0;     // window pixels that differ
   std::string first;  // the first of them, described
 };
+// The bits of each channel a display keeps (5, 6, 5 at depth 16): the
+// expected colours are cut to them as the display cuts them.
+struct ChannelBits {
+  int red = 8;
+  int green = 8;
+  int blue = 8;
+};
 PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen,
-                                    ScalingMode mode = ScalingMode::kAuto);
+                                    ScalingMode mode = ScalingMode::kAuto,
+                                    const ChannelBits& bits = {});
 
 // Writes the screenshot as a binary PPM (for a person to look at).
 void WritePpm(const RgbImage& shot, const std::filesystem::path& path);

@@ -124,6 +124,14 @@ bool XConnection::Click(XWindowId window, int x, int y) {
   return result.status == 0;
 }
 
+std::pair<int, int> XConnection::PositionOnScreen(XWindowId window) {
+  Display* display = AsDisplay(display_);
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+  return {x, y};
+}
+
 bool XConnection::Resize(XWindowId window, int width, int height) {
   const CommandResult result = RunCommand({"xdotool", "windowsize", std::to_string(window),
                                            std::to_string(width), std::to_string(height)},

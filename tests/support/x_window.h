@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vga_palette.h"
@@ -41,6 +42,8 @@ class XConnection {
   // Moves the pointer over the window position and clicks the left button,
   // in one xdotool call; returns whether xdotool succeeded.
   bool Click(XWindowId window, int x, int y);
+  // Where the window's top left corner lies on the screen (the root window).
+  std::pair<int, int> PositionOnScreen(XWindowId window);
   // Resizes the window as a window manager would; returns whether it succeeded.
   bool Resize(XWindowId window, int width, int height);
 
