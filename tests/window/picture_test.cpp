@@ -104,17 +104,17 @@ TEST_P(ScalingModes, PlaceThePictureAndTakeClicksOnEveryButtonCorner) {
   EXPECT_EQ(ViewportFor(c.mode, shot.width, shot.height), c.picture)
       << shot.width << "x" << shot.height;
 
-  for (const Point& corner : CornersOf(kSpelen)) {
-    ASSERT_TRUE(session.Play(Named("SPELEN", corner), corner));
-    const Point throw_corner = CornersOf(kDobbellenButton)[session.seeds().size() % 4];
+  // The window must agree with the in-memory program after every click: a
+  // corner the window missed would leave it on another screen. A game begun
+  // by each corner of SPELEN, a throw in it by one of DOBBELLEN's, and left
+  // by one of STOPPEN's.
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Point start = CornersOf(kSpelen)[i];
+    const Point throw_corner = CornersOf(kDobbellenButton)[i];
+    const Point stop = CornersOf(kStoppenButton)[i];
+    ASSERT_TRUE(session.Play(Named("SPELEN", start), start));
     ASSERT_TRUE(session.Play(Named("DOBBELLEN", throw_corner), throw_corner));
-  }
-  // Four games left, one by each corner of STOPPEN: back to the first.
-  const std::vector<Point> stop_corners = CornersOf(kStoppenButton);
-  ASSERT_TRUE(session.Play(Named("STOPPEN", stop_corners[0]), stop_corners[0]));
-  for (std::size_t i = 1; i < stop_corners.size(); ++i) {
-    ASSERT_TRUE(session.Play("SPELEN", click::kSpelen));
-    ASSERT_TRUE(session.Play(Named("STOPPEN", stop_corners[i]), stop_corners[i]));
+    ASSERT_TRUE(session.Play(Named("STOPPEN", stop), stop));
   }
   for (const Point& corner : CornersOf(kHelpButton)) {
     ASSERT_TRUE(session.Play(Named("HELP", corner), corner));
