@@ -23,12 +23,20 @@ void Store(std::uint8_t* at, std::uint32_t value) {
   std::memcpy(at, bytes, kBytes);
 }
 
-std::uint8_t Blend(std::uint8_t from, std::uint8_t to, int weight) {
-  return static_cast<std::uint8_t>((from * (kFullWeight - weight) + to * weight + 128) >> 8);
+// Colours as 0x00RRGGBB words, blended all channels at once: red and blue
+// in one product, green in another, each with room for the 8-bit weight.
+std::uint32_t Blend(std::uint32_t from, std::uint32_t to, int weight) {
+  const std::uint32_t keep = kFullWeight - weight;
+  const std::uint32_t red_blue =
+      ((from & 0xFF00FF) * keep + (to & 0xFF00FF) * weight + 0x800080) >> 8 & 0xFF00FF;
+  const std::uint32_t green =
+      ((from & 0x00FF00) * keep + (to & 0x00FF00) * weight + 0x008000) >> 8 & 0x00FF00;
+  return red_blue | green;
 }
 
-Rgb Blend(const Rgb& from, const Rgb& to, int weight) {
-  return {Blend(from.r, to.r, weight), Blend(from.g, to.g, weight), Blend(from.b, to.b, weight)};
+Rgb RgbOf(std::uint32_t word) {
+  return {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+          static_cast<std::uint8_t>(word)};
 }
 
 // A channel's top bits, or for a channel wider than 8 bits the value's own
@@ -52,11 +60,15 @@ ScaledPicture::ScaledPicture(const Viewport& viewport, const PixelFormat& format
     : viewport_(viewport),
       format_(format),
       columns_(SamplesOf(Screen::kWidth, std::max(1, viewport.width))),
+      column_runs_(RunsOf(columns_)),
       rows_(SamplesOf(Screen::kHeight, std::max(1, viewport.height))) {
   viewport_.width = static_cast<int>(columns_.size());
   viewport_.height = static_cast<int>(rows_.size());
+  if (viewport_.width % Screen::kWidth == 0) whole_column_scale_ = viewport_.width / Screen::kWidth;
   for (std::size_t i = 0; i < colours_.size(); ++i) {
-    colours_[i] = PackedPixel(format_, kVgaPalette[i]);
+    const Rgb& rgb = kVgaPalette[i];
+    colours_[i] = PackedPixel(format_, rgb);
+    rgb_words_[i] = std::uint32_t{rgb.r} << 16 | std::uint32_t{rgb.g} << 8 | rgb.b;
   }
 }
 
@@ -85,6 +97,18 @@ std::vector<ScaledPicture::Sample> ScaledPicture::SamplesOf(int source_size, int
     }
   }
   return samples;
+}
+
+std::vector<ScaledPicture::ColumnRun> ScaledPicture::RunsOf(const std::vector<Sample>& samples) {
+  std::vector<ColumnRun> runs;
+  for (int i = 0; i < static_cast<int>(samples.size()); ++i) {
+    if (!runs.empty() && runs.back().sample == samples[i]) {
+      ++runs.back().count;
+    } else {
+      runs.push_back({i, 1, samples[i]});
+    }
+  }
+  return runs;
 }
 
 std::pair<int, int> ScaledPicture::SpanShowing(const std::vector<Sample>& samples, int first,
@@ -127,6 +151,30 @@ void ScaledPicture::Draw(const Screen& screen, const PixelRows& rows, const Rect
 }
 
 template <int kBytes>
+void ScaledPicture::DrawWholeScaleRow(const Colour* source, int first, int end,
+                                      std::uint8_t* out) const {
+  const int scale = whole_column_scale_;
+  if (scale == 1) {
+    for (int x = first; x < end; ++x, out += kBytes) Store<kBytes>(out, colours_[source[x] & 0x0F]);
+    return;
+  }
+  // Each screen pixel a run of `scale` output pixels, the first and the last
+  // maybe cut.
+  const Colour* pixel = source + first / scale;
+  int count = scale - first % scale;
+  for (int left = end - first; left > 0; left -= count, count = scale) {
+    count = std::min(count, left);
+    const std::uint32_t value = colours_[*pixel++ & 0x0F];
+    if constexpr (kBytes == 4) {
+      std::fill_n(reinterpret_cast<std::uint32_t*>(out), count, value);
+      out += static_cast<std::ptrdiff_t>(count) * 4;
+    } else {
+      for (int i = 0; i < count; ++i, out += kBytes) Store<kBytes>(out, value);
+    }
+  }
+}
+
+template <int kBytes>
 void ScaledPicture::DrawRows(const Screen& screen, const PixelRows& rows,
                              const Rect& output) const {
   const int left = std::max({0, output.x, viewport_.x});
@@ -137,37 +185,60 @@ void ScaledPicture::DrawRows(const Screen& screen, const PixelRows& rows,
   if (left >= right || top >= bottom) return;
 
   const std::size_t row_bytes = static_cast<std::size_t>(right - left) * kBytes;
-  const Sample* const columns = columns_.data() + (left - viewport_.x);
-  const int count = right - left;
+  // The run holding the first column drawn.
+  const auto first_run =
+      std::upper_bound(column_runs_.begin(), column_runs_.end(), left - viewport_.x,
+                       [](int column, const ColumnRun& run) { return column < run.first; }) -
+      1;
   const Colour* const pixels = screen.pixels().data();
   const std::uint8_t* drawn = nullptr;
   for (int y = top; y < bottom; ++y) {
-    std::uint8_t* out = RowAt(rows, y) + static_cast<std::ptrdiff_t>(left) * kBytes;
+    std::uint8_t* const row_start = RowAt(rows, y) + static_cast<std::ptrdiff_t>(left) * kBytes;
     const Sample row = rows_[static_cast<std::size_t>(y - viewport_.y)];
     if (drawn && row == rows_[static_cast<std::size_t>(y - 1 - viewport_.y)]) {
       // The same mix of screen rows as the row above: copy it rather than
       // look up every pixel again.
-      std::memcpy(out, drawn, row_bytes);
-      drawn = out;
+      std::memcpy(row_start, drawn, row_bytes);
+      drawn = row_start;
       continue;
     }
     const Colour* upper = pixels + static_cast<std::size_t>(row.source) * Screen::kWidth;
     const Colour* lower = row.next_weight > 0 ? upper + Screen::kWidth : upper;
-    for (int i = 0; i < count; ++i, out += kBytes) {
-      const Sample column = columns[i];
-      const Colour colour = upper[column.source] & 0x0F;
-      if (column.next_weight == 0 && row.next_weight == 0) {
-        Store<kBytes>(out, colours_[colour]);
-        continue;
-      }
-      const int next = column.next_weight > 0 ? column.source + 1 : column.source;
-      const Rgb above =
-          Blend(kVgaPalette[colour], kVgaPalette[upper[next] & 0x0F], column.next_weight);
-      const Rgb below = Blend(kVgaPalette[lower[column.source] & 0x0F],
-                              kVgaPalette[lower[next] & 0x0F], column.next_weight);
-      Store<kBytes>(out, PackedPixel(format_, Blend(above, below, row.next_weight)));
+    std::uint8_t* out = row_start;
+    if (whole_column_scale_ > 0 && row.next_weight == 0) {
+      DrawWholeScaleRow<kBytes>(upper, left - viewport_.x, right - viewport_.x, out);
+      drawn = row_start;
+      continue;
     }
-    drawn = RowAt(rows, y) + static_cast<std::ptrdiff_t>(left) * kBytes;
+    for (auto run = first_run; run != column_runs_.end(); ++run) {
+      const int from = std::max(run->first, left - viewport_.x);
+      const int to = std::min(run->first + run->count, right - viewport_.x);
+      if (from >= to) break;
+      const Sample column = run->sample;
+      std::uint32_t value;
+      if (column.next_weight == 0 && row.next_weight == 0) {
+        value = colours_[upper[column.source] & 0x0F];
+      } else {
+        const int next = column.next_weight > 0 ? column.source + 1 : column.source;
+        const std::uint32_t above = Blend(rgb_words_[upper[column.source] & 0x0F],
+                                          rgb_words_[upper[next] & 0x0F], column.next_weight);
+        const std::uint32_t below = Blend(rgb_words_[lower[column.source] & 0x0F],
+                                          rgb_words_[lower[next] & 0x0F], column.next_weight);
+        value = PackedPixel(format_, RgbOf(Blend(above, below, row.next_weight)));
+      }
+      if (to - from == 1) {
+        Store<kBytes>(out, value);
+        out += kBytes;
+      } else if constexpr (kBytes == 4) {
+        // Whole words, which the compiler fills many at a time.
+        auto* words = reinterpret_cast<std::uint32_t*>(out);
+        std::fill_n(words, to - from, value);
+        out += static_cast<std::ptrdiff_t>(to - from) * 4;
+      } else {
+        for (int i = from; i < to; ++i, out += kBytes) Store<kBytes>(out, value);
+      }
+    }
+    drawn = row_start;
   }
 }
 

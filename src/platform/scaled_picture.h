@@ -69,18 +69,34 @@ class ScaledPicture {
     std::uint16_t next_weight;
     friend bool operator==(const Sample&, const Sample&) = default;
   };
+  // Output columns in a row that show the same sample: drawn as one.
+  struct ColumnRun {
+    int first;  // output column, from the picture's left edge
+    int count;
+    Sample sample;
+  };
   static std::vector<Sample> SamplesOf(int source_size, int shown_size);
+  static std::vector<ColumnRun> RunsOf(const std::vector<Sample>& samples);
   // The first and one past the last output pixel showing source pixels
   // first..last on an axis.
   static std::pair<int, int> SpanShowing(const std::vector<Sample>& samples, int first, int last);
 
+  // Output columns first..end-1 (from the picture's left edge) of a row at
+  // the whole column scale, from the screen row `source`.
+  template <int kBytes>
+  void DrawWholeScaleRow(const Colour* source, int first, int end, std::uint8_t* out) const;
   template <int kBytes>
   void DrawRows(const Screen& screen, const PixelRows& rows, const Rect& output) const;
 
   Viewport viewport_;
+  // The whole number every screen column is scaled by, or 0 when the
+  // columns are blended.
+  int whole_column_scale_ = 0;
   PixelFormat format_;
-  std::array<std::uint32_t, 16> colours_{};  // the palette in the format
+  std::array<std::uint32_t, 16> colours_{};    // the palette in the format
+  std::array<std::uint32_t, 16> rgb_words_{};  // the palette as 0x00RRGGBB, for blending
   std::vector<Sample> columns_;
+  std::vector<ColumnRun> column_runs_;
   std::vector<Sample> rows_;
 };
 
