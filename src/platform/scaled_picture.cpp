@@ -67,9 +67,26 @@ ScaledPicture::ScaledPicture(const Viewport& viewport, const PixelFormat& format
   if (viewport_.width % Screen::kWidth == 0) whole_column_scale_ = viewport_.width / Screen::kWidth;
   for (std::size_t i = 0; i < colours_.size(); ++i) {
     const Rgb& rgb = kVgaPalette[i];
-    colours_[i] = PackedPixel(format_, rgb);
+    colours_[i] = format_.palette_pixels ? (*format_.palette_pixels)[i] : PackedPixel(format_, rgb);
     rgb_words_[i] = std::uint32_t{rgb.r} << 16 | std::uint32_t{rgb.g} << 8 | rgb.b;
   }
+}
+
+std::uint32_t ScaledPicture::PixelOfBlend(std::uint32_t word) const {
+  if (!format_.palette_pixels) return PackedPixel(format_, RgbOf(word));
+  const Rgb blend = RgbOf(word);
+  std::size_t nearest = 0;
+  int least = 0;
+  for (std::size_t i = 0; i < kVgaPalette.size(); ++i) {
+    const int r = blend.r - kVgaPalette[i].r, g = blend.g - kVgaPalette[i].g,
+              b = blend.b - kVgaPalette[i].b;
+    const int distance = r * r + g * g + b * b;
+    if (i == 0 || distance < least) {
+      least = distance;
+      nearest = i;
+    }
+  }
+  return (*format_.palette_pixels)[nearest];
 }
 
 std::vector<ScaledPicture::Sample> ScaledPicture::SamplesOf(int source_size, int shown_size) {
@@ -224,7 +241,7 @@ void ScaledPicture::DrawRows(const Screen& screen, const PixelRows& rows,
                                           rgb_words_[upper[next] & 0x0F], column.next_weight);
         const std::uint32_t below = Blend(rgb_words_[lower[column.source] & 0x0F],
                                           rgb_words_[lower[next] & 0x0F], column.next_weight);
-        value = PackedPixel(format_, RgbOf(Blend(above, below, row.next_weight)));
+        value = PixelOfBlend(Blend(above, below, row.next_weight));
       }
       if (to - from == 1) {
         Store<kBytes>(out, value);

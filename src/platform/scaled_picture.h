@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -11,9 +12,10 @@
 
 namespace kwibo {
 
-// A packed pixel format of 1 to 4 bytes a pixel (a window surface's): where
-// each channel's top bits lie in the pixel value, and the alpha bits that
-// make a pixel opaque.
+// A pixel format of 1 to 4 bytes a pixel (a window surface's): where each
+// channel's top bits lie in the pixel value, and the alpha bits that make a
+// pixel opaque; or, for palettised pixels, the value of each of the 16
+// colours in the display's colour table, a blend taking the nearest of them.
 struct PixelFormat {
   struct Channel {
     int shift = 0;
@@ -24,6 +26,7 @@ struct PixelFormat {
   Channel green{8, 8};
   Channel blue{0, 8};
   std::uint32_t opaque = 0;
+  std::optional<std::array<std::uint32_t, 16>> palette_pixels;
 };
 
 // The pixel value of a colour: each channel's top bits at their place.
@@ -95,6 +98,9 @@ class ScaledPicture {
   PixelFormat format_;
   std::array<std::uint32_t, 16> colours_{};    // the palette in the format
   std::array<std::uint32_t, 16> rgb_words_{};  // the palette as 0x00RRGGBB, for blending
+
+  // A blend of 0x00RRGGBB in the format.
+  std::uint32_t PixelOfBlend(std::uint32_t word) const;
   std::vector<Sample> columns_;
   std::vector<ColumnRun> column_runs_;
   std::vector<Sample> rows_;

@@ -227,6 +227,15 @@ TEST(ScaledPicture, ConvertingTheChangesEqualsConvertingAll) {
   }
 }
 
+// Palettised bytes: colour i at pixel value 100 + i.
+PixelFormat Palettised() {
+  PixelFormat format;
+  format.bytes_per_pixel = 1;
+  format.palette_pixels.emplace();
+  for (int i = 0; i < 16; ++i) (*format.palette_pixels)[i] = 100 + i;
+  return format;
+}
+
 TEST(ScaledPicture, DrawsInThePixelFormatAtItsWidth) {
   Screen screen;
   screen.FilledBox(0, 0, 639, 479, vga::kBrown);
@@ -237,16 +246,18 @@ TEST(ScaledPicture, DrawsInThePixelFormatAtItsWidth) {
     std::vector<std::uint8_t> first_two;  // the bytes of pixels 0 and 1, in memory order
   } cases[] = {
       // 170,85,0 and 85,255,255 at 5-6-5: (21<<11 | 21<<5 | 0), (10<<11 | 63<<5 | 31)
-      {"RGB565", {2, {11, 5}, {5, 6}, {0, 5}, 0}, {0xA0, 0xAA, 0xFF, 0x57}},
-      {"RGB555", {2, {10, 5}, {5, 5}, {0, 5}, 0}, {0x40, 0x55, 0xFF, 0x2B}},
-      {"RGB332", {1, {5, 3}, {2, 3}, {0, 2}, 0}, {0xA8, 0x5F}},
-      {"RGB24", {3, {16, 8}, {8, 8}, {0, 8}, 0}, {0x00, 0x55, 0xAA, 0xFF, 0xFF, 0x55}},
+      {"RGB565", {2, {11, 5}, {5, 6}, {0, 5}, 0, {}}, {0xA0, 0xAA, 0xFF, 0x57}},
+      {"RGB555", {2, {10, 5}, {5, 5}, {0, 5}, 0, {}}, {0x40, 0x55, 0xFF, 0x2B}},
+      {"RGB332", {1, {5, 3}, {2, 3}, {0, 2}, 0, {}}, {0xA8, 0x5F}},
+      {"RGB24", {3, {16, 8}, {8, 8}, {0, 8}, 0, {}}, {0x00, 0x55, 0xAA, 0xFF, 0xFF, 0x55}},
       {"ARGB8888",
-       {4, {16, 8}, {8, 8}, {0, 8}, 0xFF000000},
+       {4, {16, 8}, {8, 8}, {0, 8}, 0xFF000000, {}},
        {0x00, 0x55, 0xAA, 0xFF, 0xFF, 0xFF, 0x55, 0xFF}},
       {"ABGR2101010",
-       {4, {0, 10}, {10, 10}, {20, 10}, 0xC0000000},
+       {4, {0, 10}, {10, 10}, {20, 10}, 0xC0000000, {}},
        {0xAA, 0x56, 0x05, 0xC0, 0x55, 0xFD, 0xFF, 0xFF}},
+      // A display's colour table: colour i at pixel value 100 + i.
+      {"palettised", Palettised(), {106, 111}},
   };
   for (const auto& c : cases) {
     const int bytes = c.format.bytes_per_pixel;
@@ -262,6 +273,24 @@ TEST(ScaledPicture, DrawsInThePixelFormatAtItsWidth) {
               std::vector<std::uint8_t>(memory.begin(), memory.begin() + bytes))
         << c.name;
   }
+}
+
+// Palettised, a fitted picture's blends take the nearest of the 16 colours:
+// every byte is one of them, and a pixel between white and black, blended
+// near half and half, takes a grey.
+TEST(ScaledPicture, BlendsPalettisedPixelsToTheNearestColour) {
+  Screen screen;
+  for (int x = 0; x < Screen::kWidth; x += 2) screen.FilledBox(x, 0, x, 479, vga::kWhite);
+  const Viewport viewport = FitViewport(1000, 750);
+  std::vector<std::uint8_t> memory(1000 * 750, 0);
+  ScaledPicture(viewport, Palettised()).Draw(screen, {memory.data(), 1000, 750, 1000});
+  bool grey = false;
+  for (const std::uint8_t pixel : memory) {
+    ASSERT_GE(pixel, 100);
+    ASSERT_LT(pixel, 116);
+    grey = grey || pixel == 100 + vga::kDarkGrey || pixel == 100 + vga::kLightGrey;
+  }
+  EXPECT_TRUE(grey);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The picture in the real window (under Xvfb): what a present sends after
 // only part of the screen changed, the picture's size and place in each
 // scaling mode with clicks on every button's corners, a screen smaller than
-// the picture, and a display of 16-bit pixels.
+// the picture, and displays of 16-bit and of palettised 8-bit pixels.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -181,6 +181,20 @@ TEST(SixteenBitDisplay, ShowsTheMenuAndAThrowAsAt24Bits) {
   ASSERT_TRUE(session.Play("the game", click::kSpelen));
   ASSERT_TRUE(session.Play("a throw", click::kDobbellen));
   ASSERT_TRUE(session.Play("a die held", Die(2)));
+}
+
+// At depth 8 the screen's pixels are indices into a colour map: the window
+// allocates the 16 colours in its own and shows them exactly; a game can be
+// played to a throw and left again.
+TEST(EightBitDisplay, ShowsThePaletteColoursAndIsPlayable) {
+  KwiboSession session;
+  ASSERT_TRUE(session.Start(KWIBO_BINARY, On("1024x768x8")));
+  ASSERT_TRUE(session.ShowsAsReplayed("the menu"));
+  ASSERT_TRUE(session.Play("the game", click::kSpelen));
+  ASSERT_TRUE(session.Play("a throw", click::kDobbellen));
+  ASSERT_TRUE(session.Play("the menu again", click::kStoppen));
+  ASSERT_TRUE(session.Click(click::kEinde));
+  EXPECT_EQ(session.program().WaitForExit(10s), 0) << session.program().standard_error();
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <string>
 
 #include "platform/sdl/error.h"
+#include "platform/sdl/x11_colours.h"
 
 namespace kwibo {
 namespace {
@@ -36,10 +38,22 @@ FirstPlace FirstPlaceFor(ScalingMode scaling) {
           screen_size};
 }
 
-// The surface's format as the picture packs it; none for a palettised one.
-std::optional<PixelFormat> PackedFormatOf(const SDL_PixelFormat& format) {
-  if (format.palette != nullptr || format.BytesPerPixel < 1 || format.BytesPerPixel > 4) {
-    return std::nullopt;
+SDL_Window* CreateWindow(const SDL_Rect& place) {
+  return SDL_CreateWindow("KWIBO", place.x, place.y, place.w, place.h,
+                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// The surface's format as the picture draws it: packed, or palettised with
+// the colours allocated on the display; none for any other.
+std::optional<PixelFormat> PictureFormatOf(const SDL_PixelFormat& format, SDL_Window* window) {
+  if (format.BytesPerPixel < 1 || format.BytesPerPixel > 4) return std::nullopt;
+  if (format.palette != nullptr) {
+    if (format.BytesPerPixel != 1) return std::nullopt;
+    PixelFormat indexed;
+    indexed.bytes_per_pixel = 1;
+    indexed.palette_pixels = AllocatePaletteColours(window);
+    if (!indexed.palette_pixels) return std::nullopt;
+    return indexed;
   }
   // The widths from the masks: SDL's losses do not go below 0 for channels
   // wider than 8 bits.
@@ -47,17 +61,26 @@ std::optional<PixelFormat> PackedFormatOf(const SDL_PixelFormat& format) {
                      {format.Rshift, std::popcount(format.Rmask)},
                      {format.Gshift, std::popcount(format.Gmask)},
                      {format.Bshift, std::popcount(format.Bmask)},
-                     format.Amask};
+                     format.Amask,
+                     std::nullopt};
 }
 
 }  // namespace
 
 SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
   const FirstPlace place = FirstPlaceFor(scaling);
-  window_.reset(
-      SDL_CreateWindow("KWIBO", place.window.x, place.window.y, place.window.w, place.window.h,
-                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  window_.reset(CreateWindow(place.window));
   if (!window_) throw SdlError("SDL_CreateWindow");
+  if (SDL_GetWindowSurface(window_.get()) == nullptr) {
+    // On a palettised X display SDL's choice of visual has no surface; the
+    // screen's default visual has one.
+    const unsigned long visual = PalettisedDefaultVisualOf(window_.get());
+    if (visual != 0) {
+      SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(visual).c_str());
+      window_.reset(CreateWindow(place.window));
+      if (!window_) throw SdlError("SDL_CreateWindow");
+    }
+  }
   SDL_SetWindowMinimumSize(window_.get(), place.minimum.width, place.minimum.height);
 
   // The first look at the surface says whether this window can show the
@@ -92,7 +115,7 @@ const ScaledPicture& SdlWindow::PictureFor(const SDL_Surface& surface) {
       picture_format_ == surface.format->format) {
     return *picture_;
   }
-  const std::optional<PixelFormat> format = PackedFormatOf(*surface.format);
+  const std::optional<PixelFormat> format = PictureFormatOf(*surface.format, window_.get());
   if (!format) {
     SDL_SetError("the window takes %s pixels, which this program cannot draw",
                  SDL_GetPixelFormatName(surface.format->format));

@@ -40,8 +40,9 @@ class SdlWindow {
   void Show();
   // Puts the screen in the window where it changed (`changes`, drawn since
   // the last present) or all of it where the window needs repainting; true
-  // when a picture went out. Throws SdlError when the window has no surface,
-  // or none of a packed format of 1 to 4 bytes a pixel, to draw into.
+  // when a picture went out. Throws SdlError when the window has no surface
+  // to draw into: none of a packed format of 1 to 4 bytes a pixel, nor of
+  // palettised bytes with the colours allocated.
   bool Present(const Screen& screen, const std::optional<Area>& changes);
   // The window was exposed or restored: draw all of it at the next Present.
   void NeedsRepaint() { repaint_ = true; }
