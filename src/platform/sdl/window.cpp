@@ -33,9 +33,7 @@ FirstPlace FirstPlaceFor(ScalingMode scaling) {
   }
   const Viewport whole = LetterboxViewport(usable.w, usable.h);
   if (smaller) return {{usable.x, usable.y, whole.width, whole.height}, whole};
-  return {{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
-           whole.width, whole.height},
-          screen_size};
+  return {{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole.width, whole.height}, screen_size};
 }
 
 SDL_Window* CreateWindow(const SDL_Rect& place) {
