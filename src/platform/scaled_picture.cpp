@@ -178,16 +178,21 @@ void ScaledPicture::DrawWholeScaleRow(const Colour* source, int first, int end,
   // Each screen pixel a run of `scale` output pixels, the first and the last
   // maybe cut.
   const Colour* pixel = source + first / scale;
-  int count = scale - first % scale;
-  for (int left = end - first; left > 0; left -= count, count = scale) {
-    count = std::min(count, left);
+  const int cut = first % scale;
+  std::uint8_t* const stop = out + static_cast<std::ptrdiff_t>(end - first) * kBytes;
+  if (cut > 0) {
     const std::uint32_t value = colours_[*pixel++ & 0x0F];
-    if constexpr (kBytes == 4) {
-      std::fill_n(reinterpret_cast<std::uint32_t*>(out), count, value);
-      out += static_cast<std::ptrdiff_t>(count) * 4;
-    } else {
-      for (int i = 0; i < count; ++i, out += kBytes) Store<kBytes>(out, value);
-    }
+    for (int i = cut; i < scale && out < stop; ++i, out += kBytes) Store<kBytes>(out, value);
+  }
+  // Whole squares, then the last one maybe cut.
+  const std::ptrdiff_t square = static_cast<std::ptrdiff_t>(scale) * kBytes;
+  for (; stop - out >= square; ++pixel) {
+    const std::uint32_t value = colours_[*pixel & 0x0F];
+    for (int i = 0; i < scale; ++i, out += kBytes) Store<kBytes>(out, value);
+  }
+  if (out < stop) {
+    const std::uint32_t value = colours_[*pixel & 0x0F];
+    for (; out < stop; out += kBytes) Store<kBytes>(out, value);
   }
 }
 
