@@ -182,7 +182,8 @@ click_blind() {
 }
 
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d\n", s }'; }
+# Nanoseconds printed with %.0f: mawk's %d stops at 2^31 - 1, 2.1 s of CPU.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 
 # idle_cpu PID: percent of one core over kIdleSeconds, from utime+stime, and
 # (more finely) from the scheduler's run time of every thread; prints both.
