@@ -1,5 +1,6 @@
 // The floor of the game's stack, for the measurement script: SDL with video
-// and audio, a 640x480 window with SDL's software renderer (the plainest way
+// and audio, a window with SDL's software renderer, 640x480 or the size given
+// as WIDTHxHEIGHT (the game's window at its scale) (the plainest way
 // an SDL program shows a frame; it ends in the same X11 window surface the
 // game draws into), one presented frame, an audio device opened as the game's
 // speaker opens it, and a wait on window events until the window is closed. It
@@ -23,7 +24,12 @@ void Present(SDL_Renderer* renderer) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+  int width = 640, height = 480;
+  if (argc == 2 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
+    std::fprintf(stderr, "usage: bare_sdl [WIDTHxHEIGHT]\n");
+    return 2;
+  }
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -42,8 +48,9 @@ int main(int, char**) {
   const SDL_AudioDeviceID audio = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (audio != 0) SDL_PauseAudioDevice(audio, 0);
 
-  SDL_Window* window = SDL_CreateWindow("bare_sdl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        640, 480, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow("bare_sdl", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) {
     std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());

@@ -45,9 +45,11 @@ trap cleanup EXIT
 
 # --- the X server --------------------------------------------------------------
 
+# start_xvfb [GEOMETRY]: an X server of our own, $kScreenGeometry unless given.
 start_xvfb() {
+  rm -f "$work/display"
   exec {display_fd}>"$work/display"
-  Xvfb -displayfd "$display_fd" -screen 0 "$kScreenGeometry" -nolisten tcp -noreset \
+  Xvfb -displayfd "$display_fd" -screen 0 "${1:-$kScreenGeometry}" -nolisten tcp -noreset \
     >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec {display_fd}>&-
@@ -61,6 +63,12 @@ start_xvfb() {
   DISPLAY=":$(head -n1 "$work/display")"
   export DISPLAY
   export SDL_VIDEODRIVER=x11
+}
+
+stop_xvfb() {
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
 }
 
 # --- programs ------------------------------------------------------------------
@@ -174,7 +182,8 @@ click_blind() {
 }
 
 cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d\n", s }'; }
+# Nanoseconds printed with %.0f: mawk's %d stops at 2^31 - 1, 2.1 s of CPU.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 
 # idle_cpu PID: percent of one core over kIdleSeconds, from utime+stime, and
 # (more finely) from the scheduler's run time of every thread; prints both.
@@ -367,11 +376,86 @@ measure_answers() {
   stop "$p"
 }
 
+# --- at every size ---------------------------------------------------------------
+
+# The window opens at the largest whole scale that fits the screen: 1, 2, 4, 9.
+readonly kSizes=("1 1024x768x24" "2 1920x1080x24" "4 3840x2160x24" "9 7680x4320x24")
+readonly kSizeStarts=6 kSizeThrows=15 kSizeChanges=15
+
+# click_scaled NAME WINDOW SCALE X Y: click (and wait for the answer) at the
+# centre of screen pixel X,Y in a window at the whole scale.
+click_scaled() {
+  click "$1" "$2" $(($4 * $3 + $3 / 2)) $(($5 * $3 + $3 / 2))
+}
+
+# measure_size SCALE GEOMETRY: on an X screen of that size, start to first
+# frame and peak memory beside the bare window of the game's size; per throw
+# the game's and the X server's CPU (scheduler run time of every thread), its
+# time and frames; the full-screen change (SPELEN from the menu) click to frame.
+measure_size() {
+  local scale=$1 geometry=$2 tag="size$1" run p window row i from g0 g1 x0 x1 up_line
+  local width=$((640 * scale)) height=$((480 * scale))
+  echo "-- at scale $scale (Xvfb $geometry)" >&2
+  stop_xvfb
+  start_xvfb "$geometry"
+  for run in $(seq 0 "$kSizeStarts"); do
+    launch "bare_$tag" "$bare" "${width}x${height}"
+    p=$pid
+    wait_for_mark "bare_$tag" wait 1
+    if [ "$run" -gt 0 ]; then
+      first_frame "bare_$tag" >>"$work/$tag.bare.first"
+      peak_kb "$p" >>"$work/$tag.bare.peak"
+    fi
+    stop "$p"
+    launch "start_$tag" "$instrumented"
+    p=$pid
+    wait_for_mark "start_$tag" wait 1
+    [ "$run" -gt 0 ] && first_frame "start_$tag" >>"$work/$tag.game.first"
+    stop "$p"
+  done
+
+  launch "$tag" "$instrumented"
+  p=$pid
+  window=$(window_of '^KWIBO$')
+  wait_for_mark "$tag" wait 1
+  click_scaled "$tag" "$window" "$scale" $kMenuPlay
+  row=0
+  from=$(wc -l <"$work/$tag.log")
+  for i in $(seq "$kSizeThrows"); do
+    sleep 0.2
+    g0=$(cpu_ns "$p")
+    x0=$(cpu_ns "$xvfb_pid")
+    click_scaled "$tag" "$window" "$scale" $kThrow
+    g1=$(cpu_ns "$p")
+    x1=$(cpu_ns "$xvfb_pid")
+    echo "$(((g1 - g0) / 1000)) $(((x1 - x0) / 1000))" >>"$work/$tag.cpu"
+    if [ $((i % 3)) -eq 0 ]; then
+      row=$((row + 1))
+      click_scaled "$tag" "$window" "$scale" "$kSheetX" "$(row_y "$row")"
+    fi
+  done
+  throws "$tag" "$((from + 1))" "$(wc -l <"$work/$tag.log")" >"$work/$tag.throws"
+  for i in $(seq "$kSizeChanges"); do
+    click_scaled "$tag" "$window" "$scale" $kStop
+    sleep 0.1
+    up_line=$(wc -l <"$work/$tag.log")
+    click_scaled "$tag" "$window" "$scale" $kMenuPlay
+    answer_latencies "$tag" "$((up_line + 1))" | head -n1 >>"$work/$tag.change"
+    sleep 0.1
+  done
+  peak_kb "$p" >"$work/$tag.game.peak"
+  stop "$p"
+}
+
 start_xvfb
 measure_idle
 measure_idle_audio
 measure_start
 measure_answers
+for size in "${kSizes[@]}"; do
+  # shellcheck disable=SC2086
+  measure_size $size
+done
 
 # --- the report ----------------------------------------------------------------
 
@@ -432,4 +516,50 @@ echo "CPU: utime+stime over ${kIdleSeconds} s, in brackets the threads' schedule
 echo "Start: median of $kStartRuns, exec to the frame presented before the first wait."
 echo "Click: the release event as the program takes it to the next presented frame."
 echo "SIGTERM: $lost_terms of $((2 * kStartRuns + 6)) stops needed a second signal."
+
+# spread: min/median/max of the numbers on stdin, to the given decimals.
+spread() {
+  sort -g | awk -v d="${1:-2}" '{ v[NR] = $1 } END {
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%.*f/%.*f/%.*f", d, v[1], d, m, d, v[NR] }'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3fx", a / b }'; }
+column_of() { awk -v c="$1" '{ print $c }'; }
+
+echo
+echo "At every size (min/median/max over the repeats; CPU from the threads' scheduler run time):"
+row "figure (at scale 1 / 2 / 4 / 9)" "" "" "goal" "result"
+declare -A game_cpu_median x_cpu_median
+for size in "${kSizes[@]}"; do
+  read -r scale geometry <<<"$size"
+  tag="size$scale"
+  throw_spread=$(column_of 2 <"$work/$tag.throws" | spread 1)
+  throw_max_s=$(column_of 2 <"$work/$tag.throws" | sort -g | tail -n1)
+  frames_lo=$(column_of 1 <"$work/$tag.throws" | sort -n | head -n1)
+  frames_hi=$(column_of 1 <"$work/$tag.throws" | sort -n | tail -n1)
+  throws_n=$(wc -l <"$work/$tag.throws")
+  row "scale $scale ($geometry): throw, ms ($throws_n)" "$throw_spread" "-" "<= 1.05 x $tones_ms" \
+    "$(verdict "$throws_n == $kSizeThrows && $throw_max_s <= 1.05 * $tones_ms && $frames_lo == 25 && $frames_hi == 25") ($(ratio "$throw_max_s" "$tones_ms") max, frames $frames_lo..$frames_hi)"
+  game_cpu_median[$scale]=$(column_of 1 <"$work/$tag.cpu" | median)
+  x_cpu_median[$scale]=$(column_of 2 <"$work/$tag.cpu" | median)
+  row "  game CPU per throw, ms" "$(column_of 1 <"$work/$tag.cpu" | awk '{ print $1 / 1000 }' | spread 2)" "-" "" ""
+  row "  X server CPU per throw, ms" "$(column_of 2 <"$work/$tag.cpu" | awk '{ print $1 / 1000 }' | spread 2)" "-" "" ""
+  change_p99=$(percentile 99 <"$work/$tag.change")
+  row "  full-screen change, click to frame, ms" "$(spread 2 <"$work/$tag.change")" "-" \
+    "$([ "$scale" -ge 4 ] && echo "p99 < 16.7 ms")" \
+    "$([ "$scale" -ge 4 ] && echo "$(verdict "$change_p99 < 16.7") (p99 $change_p99)" || echo "p99 $change_p99")"
+  start_g=$(median <"$work/$tag.game.first")
+  start_b=$(median <"$work/$tag.bare.first")
+  row "  start to first frame, ms" "$(spread 2 <"$work/$tag.game.first")" "$(spread 2 <"$work/$tag.bare.first")" \
+    "<= 1.1x bare" "$(verdict "$start_g <= 1.1 * $start_b") ($(ratio "$start_g" "$start_b") of medians)"
+  peak_g=$(cat "$work/$tag.game.peak")
+  peak_b=$(median <"$work/$tag.bare.peak")
+  row "  peak memory (VmHWM), kB" "$peak_g" "$(spread 0 <"$work/$tag.bare.peak")" "<= bare + 1536" \
+    "$(verdict "$peak_g <= $peak_b + 1536") (+$((peak_g - peak_b)) kB)"
+done
+row "game CPU per throw, scale 9 against 1 (medians)" "${game_cpu_median[9]} us" "${game_cpu_median[1]} us" \
+  "<= 1.5x" "$(verdict "${game_cpu_median[9]} <= 1.5 * ${game_cpu_median[1]}") ($(ratio "${game_cpu_median[9]}" "${game_cpu_median[1]}"))"
+row "X server CPU per throw, scale 9 against 1" "${x_cpu_median[9]} us" "${x_cpu_median[1]} us" \
+  "<= 2x" "$(verdict "${x_cpu_median[9]} <= 2 * ${x_cpu_median[1]}") ($(ratio "${x_cpu_median[9]}" "${x_cpu_median[1]}"))"
+echo "Per throw: from just before its click to the answer, the click's own handling included."
 ! grep -q MISSED "$work/report"

@@ -8,7 +8,32 @@ namespace kwibo {
 
 void Screen::Clear() {
   pixels_.fill(vga::kBlack);
+  Touch(0, 0, kWidth - 1, kHeight - 1);
   ++generation_;
+}
+
+std::optional<Area> Screen::TakeChanges() {
+  std::optional<Area> changes;
+  changes.swap(changes_);
+  return changes;
+}
+
+void Screen::Touch(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, kWidth - 1);
+  y2 = std::min(y2, kHeight - 1);
+  if (x1 > x2 || y1 > y2) return;
+  if (!changes_) {
+    changes_ = Area{x1, y1, x2, y2};
+    return;
+  }
+  changes_->x1 = std::min(changes_->x1, x1);
+  changes_->y1 = std::min(changes_->y1, y1);
+  changes_->x2 = std::max(changes_->x2, x2);
+  changes_->y2 = std::max(changes_->y2, y2);
 }
 
 void Screen::Plot(int x, int y, Colour colour) {
@@ -18,11 +43,14 @@ void Screen::Plot(int x, int y, Colour colour) {
 
 void Screen::Pixel(int x, int y, Colour colour) {
   Plot(x, y, colour);
+  Touch(x, y, x, y);
   ++generation_;
 }
 
 void Screen::Line(int x1, int y1, int x2, int y2, Colour colour) {
   // Bresenham, every point from the first corner to the second included.
+  const int from_x = x1;
+  const int from_y = y1;
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
   const int step_x = x1 < x2 ? 1 : -1;
@@ -41,6 +69,7 @@ void Screen::Line(int x1, int y1, int x2, int y2, Colour colour) {
       y1 += step_y;
     }
   }
+  Touch(from_x, from_y, x2, y2);
   ++generation_;
 }
 
@@ -59,6 +88,7 @@ void Screen::FilledBox(int x1, int y1, int x2, int y2, Colour colour) {
   x2 = std::min(x2, kWidth - 1);
   y2 = std::min(y2, kHeight - 1);
   if (x1 > x2 || y1 > y2) return;
+  Touch(x1, y1, x2, y2);
   for (int y = y1; y <= y2; ++y) {
     auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * kWidth;
     std::fill(row + x1, row + x2 + 1, colour);
@@ -85,6 +115,7 @@ void Screen::Circle(int cx, int cy, int radius, Colour colour) {
     d += 2 * x + 3;
     ++x;
   }
+  Touch(cx - radius, cy - radius, cx + radius, cy + radius);
   ++generation_;
 }
 

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+
+#include "platform/geometry.h"
 
 namespace kwibo {
 
@@ -69,12 +72,19 @@ class Screen {
   // picture changed since it last looked.
   std::uint64_t generation() const { return generation_; }
 
+  // The smallest area holding every pixel drawn since the last call, so that
+  // a presenter converts only that part; nothing when no pixel was drawn.
+  std::optional<Area> TakeChanges();
+
  private:
   void Plot(int x, int y, Colour colour);
+  // Adds the area between two corners, cut to the screen, to the changes.
+  void Touch(int x1, int y1, int x2, int y2);
 
   Pixels pixels_{};
   Colour colour_ = vga::kWhite;
   std::uint64_t generation_ = 0;
+  std::optional<Area> changes_;
 };
 
 }  // namespace kwibo

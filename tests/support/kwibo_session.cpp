@@ -45,23 +45,25 @@ std::string Saved(const RgbImage& picture, const std::string& tag) {
 }  // namespace
 
 ::testing::AssertionResult KwiboSession::Start(const std::string& binary,
-                                               const StandardStreams& streams) {
-  display_ = std::make_unique<XvfbDisplay>("1024x768x24");
+                                               const SessionSetup& setup) {
+  setup_ = setup;
+  display_ = std::make_unique<XvfbDisplay>(setup.screen);
   x_ = std::make_unique<XConnection>(display_->name());
   std::vector<std::string> environment = audio_.Environment();
   environment.push_back("DISPLAY=" + display_->name());
   environment.push_back("SDL_VIDEODRIVER=x11");
   // The program reads the clock before it opens its window.
   const double before_start = LocalSecondsSinceMidnight();
-  kwibo_ =
-      std::make_unique<ChildProcess>(std::vector<std::string>{binary}, environment, -1, streams);
+  std::vector<std::string> command{binary};
+  command.insert(command.end(), setup.arguments.begin(), setup.arguments.end());
+  kwibo_ = std::make_unique<ChildProcess>(command, environment, -1, setup.streams);
   window_ = x_->WaitForWindow("KWIBO", kTimeout);
   seeds_ = SecondsBetween(before_start, LocalSecondsSinceMidnight());
   if (window_ == 0) {
     return ::testing::AssertionFailure() << "no KWIBO window; stderr: " << kwibo_->standard_error();
   }
   const RgbImage first = x_->Screenshot(window_);
-  viewport_ = LetterboxViewport(first.width, first.height);
+  viewport_ = ViewportFor(setup_.scaling, first.width, first.height);
   return ::testing::AssertionSuccess();
 }
 
@@ -79,7 +81,7 @@ KwiboSession::~KwiboSession() {
   do {
     const RgbImage shot = x_->Screenshot(window_);
     if (shot.width == width && shot.height == height) {
-      viewport_ = LetterboxViewport(width, height);
+      viewport_ = ViewportFor(setup_.scaling, width, height);
       return ::testing::AssertionSuccess();
     }
     std::this_thread::sleep_for(kPollInterval);
@@ -117,7 +119,8 @@ KwiboSession::~KwiboSession() {
     agreeing.clear();
     PictureDifference least;
     for (std::size_t i = 0; i < runs.size(); ++i) {
-      const PictureDifference difference = CompareWithScreen(shot, runs[i]->machine.screen());
+      const PictureDifference difference =
+          CompareWithScreen(shot, runs[i]->machine.screen(), setup_.scaling, setup_.bits);
       if (difference.count == 0) agreeing.push_back(seeds_[i]);
       if (i == 0 || difference.count < least.count) {
         least = difference;

@@ -11,8 +11,10 @@
 
 #include "platform/screen.h"
 #include "platform/window_scale.h"
+#include "platform/window_settings.h"
 #include "support/child_process.h"
 #include "support/disk_audio.h"
+#include "support/window_picture.h"
 #include "support/x_window.h"
 #include "support/xvfb_display.h"
 
@@ -25,6 +27,15 @@ inline constexpr Point kPreviousPage{50, 440}, kNextPage{590, 440}, kMenu{320, 4
 inline constexpr Point kDobbellen{515, 325}, kStoppen{515, 405};
 inline constexpr Point kJa{270, 255}, kNee{370, 255};
 }  // namespace click
+
+// The X server and the program a session starts.
+struct SessionSetup {
+  std::string screen = "1024x768x24";        // Xvfb's -screen 0
+  std::vector<std::string> arguments;        // after the binary
+  ScalingMode scaling = ScalingMode::kAuto;  // the one the program uses
+  ChannelBits bits;                          // what the screen's depth keeps of a colour
+  StandardStreams streams;                   // the program's standard streams
+};
 
 // A sound whose wave changes sign this often is a beep, not a die's tone
 // (110 to 150 Hz).
@@ -43,9 +54,9 @@ class KwiboSession {
   static constexpr std::chrono::seconds kTimeout{30};
 
   // The session's first assertion: the program (the binary at this path,
-  // started in the current folder, its standard streams as given) started and
-  // its window shows.
-  ::testing::AssertionResult Start(const std::string& binary, const StandardStreams& streams = {});
+  // started in the current folder, as the setup says) started and its window
+  // shows.
+  ::testing::AssertionResult Start(const std::string& binary, const SessionSetup& setup = {});
   ~KwiboSession();
 
   // Resizes the window as a window manager would and waits until its picture
@@ -90,6 +101,7 @@ class KwiboSession {
   std::unique_ptr<XConnection> x_;
   std::unique_ptr<ChildProcess> kwibo_;
   XWindowId window_ = 0;
+  SessionSetup setup_;
   Viewport viewport_;
   std::vector<std::uint32_t> seeds_;
   std::vector<Point> clicks_;

@@ -4,17 +4,30 @@
 #include <string>
 
 #include "platform/screen.h"
+#include "platform/window_settings.h"
 #include "support/x_window.h"
 
 namespace kwibo::testing {
 
 // How a screenshot of the window differs from the screen it should show,
-// scaled by a whole number and centred with black bars as the window does.
+// placed in the window as the scaling mode places it, with black bars around.
+// At a whole-number scale every screen pixel is a square of its palette
+// colour; at any other, the picture is the one the program's sharp scaling
+// makes (itself held against a reference of its own in the unit tests).
 struct PictureDifference {
   long count = 0;     // window pixels that differ
   std::string first;  // the first of them, described
 };
-PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen);
+// The bits of each channel a display keeps (5, 6, 5 at depth 16): the
+// expected colours are cut to them as the display cuts them.
+struct ChannelBits {
+  int red = 8;
+  int green = 8;
+  int blue = 8;
+};
+PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen,
+                                    ScalingMode mode = ScalingMode::kAuto,
+                                    const ChannelBits& bits = {});
 
 // Writes the screenshot as a binary PPM (for a person to look at).
 void WritePpm(const RgbImage& shot, const std::filesystem::path& path);

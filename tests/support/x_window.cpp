@@ -92,9 +92,27 @@ RgbImage XConnection::Screenshot(XWindowId window) {
   if (image == nullptr) return {};
   RgbImage picture{attributes.width, attributes.height, {}};
   picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
+  // Palettised pixels are indices into the window's colour map.
+  const bool palettised = attributes.visual->c_class == PseudoColor ||
+                          attributes.visual->c_class == StaticColor ||
+                          attributes.visual->c_class == GrayScale;
+  std::vector<XColor> colour_map;
+  if (palettised) {
+    colour_map.resize(static_cast<std::size_t>(attributes.visual->map_entries));
+    for (std::size_t i = 0; i < colour_map.size(); ++i) colour_map[i].pixel = i;
+    XQueryColors(display, attributes.colormap, colour_map.data(),
+                 static_cast<int>(colour_map.size()));
+  }
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       const unsigned long pixel = XGetPixel(image, x, y);
+      if (palettised) {
+        const XColor& colour = colour_map.at(pixel);
+        picture.pixels.push_back({static_cast<std::uint8_t>(colour.red >> 8),
+                                  static_cast<std::uint8_t>(colour.green >> 8),
+                                  static_cast<std::uint8_t>(colour.blue >> 8)});
+        continue;
+      }
       picture.pixels.push_back({Channel(pixel, image->red_mask), Channel(pixel, image->green_mask),
                                 Channel(pixel, image->blue_mask)});
     }

@@ -20,7 +20,10 @@ constexpr long kThrowSamples = static_cast<long>(25 * 0.1 / 18.2 * kDiskAudioSam
 class LetterboxClicksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(session_.Start(KWIBO_BINARY));
+    SessionSetup setup;
+    setup.arguments = {"--scaling=integer"};
+    setup.scaling = ScalingMode::kInteger;
+    ASSERT_TRUE(session_.Start(KWIBO_BINARY, setup));
     ASSERT_TRUE(session_.ShowsAsReplayed("the main menu"));
     // Wholly on the 1024x768 display (for screenshots), at scale 1: bars of
     // 180 pixels left and right of the picture, 110 above and below.
@@ -35,7 +38,7 @@ class LetterboxClicksTest : public ::testing::Test {
   // and far right, near the window's edge.
   std::vector<Point> BesideRow(int y) const {
     const int row = session_.WindowPointOf({0, y}).y;
-    const int right = session_.viewport().x + Screen::kWidth * session_.viewport().scale;
+    const int right = session_.viewport().x + session_.viewport().width;
     return {{session_.viewport().x / 2, row}, {right + 1, row}, {right + 170, row}};
   }
 

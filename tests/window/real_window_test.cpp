@@ -95,7 +95,7 @@ class RealWindowTest : public ::testing::Test {
   // Where the centre of a screen pixel lies in the window, for a window of
   // the given size.
   static Point WindowPointOf(int width, int height, int x, int y) {
-    return OutputCentreOf(LetterboxViewport(width, height), x, y);
+    return OutputCentreOf(ViewportFor(ScalingMode::kAuto, width, height), x, y);
   }
 
   std::unique_ptr<XvfbDisplay> display_;
@@ -139,10 +139,12 @@ TEST_F(RealWindowTest, SigtermEndsAsEindeDoes) {
   ExpectFarewell();
 }
 
-TEST_F(RealWindowTest, AResizedWindowLetterboxesTheMenuAndTakesClicksThroughIt) {
+TEST_F(RealWindowTest, AResizedWindowFitsTheMenuAndTakesClicksThroughIt) {
   ASSERT_TRUE(ShowsTheMainMenu());
-  // Smaller than twice the screen: back to the screen's own size, with bars
-  // around it. (A screenshot needs the window wholly on the display.)
+  // Smaller than twice the screen, where the screen's own size would fill
+  // only 60 % of the height: the menu fitted to the width, 1000x750, with
+  // bars above and below. (A screenshot needs the window wholly on the
+  // display.)
   ASSERT_TRUE(x_->Resize(window_, 1000, 800));
   ASSERT_TRUE(ShowsTheMainMenu());
   const RgbImage shot = x_->Screenshot(window_);

@@ -64,7 +64,9 @@ class StandardStreamsTest : public ::testing::TestWithParam<std::tuple<Case, End
 TEST_P(StandardStreamsTest, EndsInTimeWithAStatusThatSaysWhetherTheFarewellWentOut) {
   const auto& [c, ending] = GetParam();
   KwiboSession session;
-  ASSERT_TRUE(session.Start(KWIBO_BINARY, c.streams));
+  SessionSetup setup;
+  setup.streams = c.streams;
+  ASSERT_TRUE(session.Start(KWIBO_BINARY, setup));
   ASSERT_TRUE(session.ShowsAsReplayed("the main menu"));
   if (ending == Ending::kEinde) {
     ASSERT_TRUE(session.Click(click::kEinde));

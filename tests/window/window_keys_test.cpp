@@ -56,6 +56,10 @@ class WindowKeysTest : public ::testing::Test {
     x_connection_ = std::make_unique<XConnection>(display_->name());
     std::vector<std::string> arguments{KWIBO_BINARY};
     arguments.insert(arguments.end(), options.begin(), options.end());
+    for (const std::string& option : options) {
+      if (option == "--scaling=integer") scaling_ = ScalingMode::kInteger;
+      if (option == "--scaling=fit") scaling_ = ScalingMode::kFit;
+    }
     std::vector<std::string> environment = audio_.Environment();
     environment.push_back("DISPLAY=" + display_->name());
     kwibo_ = std::make_unique<ChildProcess>(arguments, environment);
@@ -97,7 +101,7 @@ class WindowKeysTest : public ::testing::Test {
   void Click(Point at) {
     const WindowGeometry geometry = Geometry();
     const Point in_window =
-        OutputCentreOf(LetterboxViewport(geometry.width, geometry.height), at.x, at.y);
+        OutputCentreOf(ViewportFor(scaling_, geometry.width, geometry.height), at.x, at.y);
     ASSERT_TRUE(x_connection_->Click(window_, in_window.x, in_window.y));
   }
 
@@ -106,7 +110,7 @@ class WindowKeysTest : public ::testing::Test {
     PictureDifference difference;
     for (const auto deadline = std::chrono::steady_clock::now() + 20s;
          std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
-      difference = CompareWithScreen(x_connection_->Screenshot(window_), screen);
+      difference = CompareWithScreen(x_connection_->Screenshot(window_), screen, scaling_);
       if (difference.count == 0) return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
@@ -139,6 +143,7 @@ class WindowKeysTest : public ::testing::Test {
   }
 
   DiskAudioFile audio_;
+  ScalingMode scaling_ = ScalingMode::kAuto;  // the one the options ask for
   std::unique_ptr<ManagedDisplay> display_;
   std::unique_ptr<XConnection> x_connection_;
   std::unique_ptr<ChildProcess> kwibo_;
@@ -176,10 +181,14 @@ TEST_F(WindowKeysTest, FullscreenKeysCoverTheScreenAndGiveTheWindowBack) {
 }
 
 // Started fullscreen, the picture and the clicks follow the whole screen at
-// once; Escape gives back the window the program opens without the option.
+// once (at 1366x768 the picture is 1024x768: the whole-number scale would fill
+// too little of the height); Escape gives back the window the program opens
+// without the option.
 TEST_F(WindowKeysTest, StartsFullscreenPlaysThereAndEscapeLeavesIt) {
-  ASSERT_NO_FATAL_FAILURE(Start({"--fullscreen", "--scaling=integer"}));
+  ASSERT_NO_FATAL_FAILURE(Start({"--fullscreen"}));
   ASSERT_TRUE(Becomes(kWholeScreen));
+  const Viewport picture = ViewportFor(scaling_, kScreenWidth, kScreenHeight);
+  EXPECT_EQ(picture, (Viewport{171, 0, 1024, 768}));
   ASSERT_TRUE(Shows(ExpectedAfter({}), "the main menu over the whole screen"));
   ASSERT_NO_FATAL_FAILURE(Click(click::kSpelen));
   ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game over the whole screen"));

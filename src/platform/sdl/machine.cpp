@@ -35,13 +35,15 @@ Uint16 ModifiersHeld(const SDL_Keysym& key) {
 }  // namespace
 
 SdlMachine::SdlMachine(const WindowSettings& settings, MachineObserver& observer)
-    : WindowMachine(observer), settings_(settings), window_(std::make_unique<SdlWindow>()) {
+    : WindowMachine(observer),
+      settings_(settings),
+      window_(std::make_unique<SdlWindow>(settings_.scaling)) {
   speaker_.SetMuted(settings_.muted);
 }
 
 void SdlMachine::OpenGraphics() {
   screen().Clear();
-  if (!window_) window_ = std::make_unique<SdlWindow>();
+  if (!window_) window_ = std::make_unique<SdlWindow>(settings_.scaling);
   window_->SetIcons(settings_.icons);
   if (settings_.fullscreen) window_->SetFullscreen(true);
   window_->Show();

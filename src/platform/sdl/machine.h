@@ -32,7 +32,9 @@ class SdlMachine : public WindowMachine {
 
  private:
   // WindowMachine
-  bool Present(const Screen& screen) override { return window_ && window_->Present(screen); }
+  bool Present(const Screen& screen) override {
+    return window_ && window_->Present(screen, this->screen().TakeChanges());
+  }
   void AwaitEvents(std::optional<Clock::duration> longest) override;
   void StartSound(double frequency_hz, double seconds) override {
     speaker_.Play(frequency_hz, seconds);

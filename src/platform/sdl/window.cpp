@@ -1,33 +1,92 @@
 #include "platform/sdl/window.h"
 
+#include <algorithm>
+#include <bit>
+#include <string>
+
 #include "platform/sdl/error.h"
 #include "platform/sdl/window_icon.h"
+#include "platform/sdl/x11_colours.h"
 #include "platform/vga_palette.h"
 
 namespace kwibo {
 namespace {
 
-int ScaleForDesktop() {
+// The window's first size: the picture as large as the desktop's usable area
+// takes it, placed wholly on the desktop where it fits and with its top left
+// on it where it does not.
+struct FirstPlace {
+  SDL_Rect window;
+  Viewport minimum;
+};
+
+FirstPlace FirstPlaceFor(ScalingMode scaling) {
+  const Viewport screen_size = LetterboxViewport(Screen::kWidth, Screen::kHeight);
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return LargestWholeScale(usable.w, usable.h);
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    SDL_ClearError();
+    return {{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth, Screen::kHeight},
+            screen_size};
+  }
+  const bool smaller = usable.w < Screen::kWidth || usable.h < Screen::kHeight;
+  if (smaller && scaling != ScalingMode::kInteger) {
+    const Viewport fitted = FitViewport(usable.w, usable.h);
+    return {{usable.x, usable.y, fitted.width, fitted.height}, fitted};
+  }
+  const Viewport whole = LetterboxViewport(usable.w, usable.h);
+  if (smaller) return {{usable.x, usable.y, whole.width, whole.height}, whole};
+  return {{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole.width, whole.height}, screen_size};
+}
+
+SDL_Window* CreateWindow(const SDL_Rect& place) {
+  return SDL_CreateWindow("KWIBO", place.x, place.y, place.w, place.h,
+                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// The surface's format as the picture draws it: packed, or palettised with
+// the colours allocated on the display; none for any other.
+std::optional<PixelFormat> PictureFormatOf(const SDL_PixelFormat& format, SDL_Window* window) {
+  if (format.BytesPerPixel < 1 || format.BytesPerPixel > 4) return std::nullopt;
+  if (format.palette != nullptr) {
+    if (format.BytesPerPixel != 1) return std::nullopt;
+    PixelFormat indexed;
+    indexed.bytes_per_pixel = 1;
+    indexed.palette_pixels = AllocatePaletteColours(window);
+    if (!indexed.palette_pixels) return std::nullopt;
+    return indexed;
+  }
+  // The widths from the masks: SDL's losses do not go below 0 for channels
+  // wider than 8 bits.
+  return PixelFormat{format.BytesPerPixel,
+                     {format.Rshift, std::popcount(format.Rmask)},
+                     {format.Gshift, std::popcount(format.Gmask)},
+                     {format.Bshift, std::popcount(format.Bmask)},
+                     format.Amask,
+                     std::nullopt};
 }
 
 }  // namespace
 
-SdlWindow::SdlWindow() {
-  const int scale = ScaleForDesktop();
-  window_.reset(
-      SDL_CreateWindow("KWIBO", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       Screen::kWidth * scale, Screen::kHeight * scale,
-                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
+  const FirstPlace place = FirstPlaceFor(scaling);
+  window_.reset(CreateWindow(place.window));
   if (!window_) throw SdlError("SDL_CreateWindow");
-  SDL_SetWindowMinimumSize(window_.get(), Screen::kWidth, Screen::kHeight);
+  if (SDL_GetWindowSurface(window_.get()) == nullptr) {
+    // On a palettised X display SDL's choice of visual has no surface; the
+    // screen's default visual has one.
+    const unsigned long visual = PalettisedDefaultVisualOf(window_.get());
+    if (visual != 0) {
+      SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(visual).c_str());
+      window_.reset(CreateWindow(place.window));
+      if (!window_) throw SdlError("SDL_CreateWindow");
+    }
+  }
+  SDL_SetWindowMinimumSize(window_.get(), place.minimum.width, place.minimum.height);
 
   // The first look at the surface says whether this window can show the
   // picture at all, while that is still an error in opening it.
-  UseColoursOf(*Surface().format);
   UpdateLayout();
+  PictureFor(Surface());
 }
 
 void SdlWindow::Show() {
@@ -39,7 +98,7 @@ void SdlWindow::UpdateLayout() {
   int window_width = 0, window_height = 0, output_width = 0, output_height = 0;
   SDL_GetWindowSize(window_.get(), &window_width, &window_height);
   SDL_GetWindowSizeInPixels(window_.get(), &output_width, &output_height);
-  layout_.viewport = LetterboxViewport(output_width, output_height);
+  layout_.viewport = ViewportFor(scaling_, output_width, output_height);
   layout_.output_per_window_x = window_width > 0 ? double(output_width) / window_width : 1.0;
   layout_.output_per_window_y = window_height > 0 ? double(output_height) / window_height : 1.0;
   repaint_ = true;
@@ -61,52 +120,67 @@ void SdlWindow::SetIcons(const std::vector<RgbaPicture>& icons) {
 SDL_Surface& SdlWindow::Surface() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (!surface) throw SdlError("SDL_GetWindowSurface");
-  if (surface->format->BytesPerPixel != sizeof(std::uint32_t)) {
-    SDL_SetError("the window takes %d-bit pixels; this program draws 32-bit ones",
-                 surface->format->BitsPerPixel);
-    throw SdlError("SDL_GetWindowSurface");
-  }
   return *surface;
 }
 
-void SdlWindow::UseColoursOf(const SDL_PixelFormat& format) {
-  for (std::size_t i = 0; i < colours_.size(); ++i) {
-    const Rgb& rgb = kVgaPalette[i];
-    colours_[i] = SDL_MapRGB(&format, rgb.r, rgb.g, rgb.b);
+const ScaledPicture& SdlWindow::PictureFor(const SDL_Surface& surface) {
+  if (picture_ && picture_->viewport() == layout_.viewport &&
+      picture_format_ == surface.format->format) {
+    return *picture_;
   }
-  colours_format_ = format.format;
+  const std::optional<PixelFormat> format = PictureFormatOf(*surface.format, window_.get());
+  if (!format) {
+    SDL_SetError("the window takes %s pixels, which this program cannot draw",
+                 SDL_GetPixelFormatName(surface.format->format));
+    throw SdlError("SDL_GetWindowSurface");
+  }
+  picture_.emplace(layout_.viewport, *format);
+  picture_format_ = surface.format->format;
+  repaint_ = true;
+  return *picture_;
 }
 
-bool SdlWindow::Present(const Screen& screen) {
-  if (presented_generation_ == screen.generation() && !repaint_) return false;
+void SdlWindow::PaintBars(SDL_Surface& surface) {
+  // The bars around the picture; the picture itself is drawn over next.
+  const Viewport& viewport = layout_.viewport;
+  const int below = viewport.y + viewport.height;
+  const int right = viewport.x + viewport.width;
+  const SDL_Rect bars[] = {
+      {0, 0, surface.w, viewport.y},
+      {0, below, surface.w, surface.h - below},
+      {0, viewport.y, viewport.x, viewport.height},
+      {right, viewport.y, surface.w - right, viewport.height},
+  };
+  SDL_FillRects(&surface, bars, 4, SDL_MapRGB(surface.format, 0, 0, 0));
+}
+
+bool SdlWindow::Present(const Screen& screen, const std::optional<Area>& changes) {
+  if (!changes && !repaint_) return false;
   SDL_Surface& surface = Surface();
-  if (surface.format->format != colours_format_) UseColoursOf(*surface.format);
+  const ScaledPicture& picture = PictureFor(surface);
   if (&surface != drawn_surface_ || surface.w != drawn_width_ || surface.h != drawn_height_) {
     repaint_ = true;
   }
-  const Viewport& viewport = layout_.viewport;
+  const PixelRows rows{surface.pixels, surface.w, surface.h, surface.pitch};
+  bool sent = false;
   if (repaint_) {
-    // The bars around the picture; the picture itself is drawn over next.
-    const int picture_width = Screen::kWidth * viewport.scale;
-    const int picture_height = Screen::kHeight * viewport.scale;
-    const int below = viewport.y + picture_height;
-    const int right = viewport.x + picture_width;
-    const SDL_Rect bars[] = {
-        {0, 0, surface.w, viewport.y},
-        {0, below, surface.w, surface.h - below},
-        {0, viewport.y, viewport.x, picture_height},
-        {right, viewport.y, surface.w - right, picture_height},
-    };
-    SDL_FillRects(&surface, bars, 4, colours_[vga::kBlack]);
+    PaintBars(surface);
+    picture.Draw(screen, rows);
+    sent = SDL_UpdateWindowSurface(window_.get()) == 0;
+  } else {
+    const Rect changed = picture.RectShowing(*changes, surface.w, surface.h);
+    // Changes that the window does not show (it is smaller than the picture).
+    if (changed.width == 0) return false;
+    picture.Draw(screen, rows, changed);
+    const SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
+    sent = SDL_UpdateWindowSurfaceRects(window_.get(), &rect, 1) == 0;
   }
-  DrawScaledPicture(screen, colours_, viewport,
-                    {surface.pixels, surface.w, surface.h, surface.pitch});
-  presented_generation_ = screen.generation();
   drawn_surface_ = &surface;
   drawn_width_ = surface.w;
   drawn_height_ = surface.h;
-  // When it fails the window keeps its old picture until the next try.
-  repaint_ = SDL_UpdateWindowSurface(window_.get()) != 0;
+  // When it fails the window keeps its old picture, and gets all of it anew
+  // at the next try.
+  repaint_ = !sent;
   return true;
 }
 

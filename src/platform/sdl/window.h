@@ -7,11 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/rgba_picture.h"
 #include "platform/scaled_picture.h"
 #include "platform/screen.h"
 #include "platform/sdl/window_pointer.h"
 #include "platform/window_scale.h"
+#include "platform/window_settings.h"
 
 namespace kwibo {
 
@@ -24,22 +26,27 @@ struct WindowLayout {
   double output_per_window_y = 1.0;
 };
 
-// The window that shows the 640x480 screen, scaled by a whole number and
-// letterboxed in whatever size the window has, drawn straight into the
-// window's own surface: no renderer and no texture, no copy of the picture
-// between the screen and what the display shows. The pointer over it is its
-// pointer().
+// The window that shows the 640x480 screen, scaled as the scaling mode says
+// and letterboxed in whatever size the window has, drawn straight into the
+// window's own surface in whatever pixel format it has: no renderer and no
+// texture, no copy of the picture between the screen and what the display
+// shows. A present converts and sends only what changed since the last one.
+// The pointer over it is its pointer().
 class SdlWindow {
  public:
-  // Made hidden, at the largest scale that fits the desktop's usable area.
-  SdlWindow();
+  // Made hidden, as large as the desktop's usable area allows: at the largest
+  // whole-number scale that fits, or, on a desktop smaller than the screen
+  // and a mode that may scale down, the picture fitted into it.
+  explicit SdlWindow(ScalingMode scaling);
 
   void Show();
-  // Puts the screen in the window when it changed since it was last put there
-  // or the window needs repainting; true when a picture went out. Throws
-  // SdlError when the window has no surface of 32-bit pixels to draw into.
-  bool Present(const Screen& screen);
-  // The window was exposed or restored: draw again at the next Present.
+  // Puts the screen in the window where it changed (`changes`, drawn since
+  // the last present) or all of it where the window needs repainting; true
+  // when a picture went out. Throws SdlError when the window has no surface
+  // to draw into: none of a packed format of 1 to 4 bytes a pixel, nor of
+  // palettised bytes with the colours allocated.
+  bool Present(const Screen& screen, const std::optional<Area>& changes);
+  // The window was exposed or restored: draw all of it at the next Present.
   void NeedsRepaint() { repaint_ = true; }
   // The window's size changed: places the picture anew.
   void UpdateLayout();
@@ -60,14 +67,17 @@ class SdlWindow {
   };
   // The window's surface, checked; SDL makes it anew after a resize.
   SDL_Surface& Surface();
-  void UseColoursOf(const SDL_PixelFormat& format);
+  // The picture for the layout in the surface's format, made anew when
+  // either has changed.
+  const ScaledPicture& PictureFor(const SDL_Surface& surface);
+  void PaintBars(SDL_Surface& surface);
 
+  ScalingMode scaling_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   WindowLayout layout_;
   WindowPointer pointer_{*this};
-  PixelColours colours_{};  // the palette in the surface's pixel format
-  std::uint32_t colours_format_ = SDL_PIXELFORMAT_UNKNOWN;
-  std::optional<std::uint64_t> presented_generation_;
+  std::optional<ScaledPicture> picture_;
+  std::uint32_t picture_format_ = SDL_PIXELFORMAT_UNKNOWN;
   bool repaint_ = true;
   // The surface last drawn into: a different one holds nothing of ours yet.
   const SDL_Surface* drawn_surface_ = nullptr;

@@ -13,14 +13,15 @@ namespace kwibo {
 
 int WindowPointer::scale() const {
   const WindowLayout& layout = window_.layout();
-  return std::max(
-      1, static_cast<int>(std::lround(layout.viewport.scale / layout.output_per_window_x)));
+  const double scale = double(layout.viewport.width) / Screen::kWidth;
+  return std::max(1, static_cast<int>(std::lround(scale / layout.output_per_window_x)));
 }
 
 Point WindowPointer::ScreenPixelAt(int window_x, int window_y) const {
   const WindowLayout& layout = window_.layout();
-  return kwibo::ScreenPixelAt(layout.viewport, window_x * layout.output_per_window_x,
-                              window_y * layout.output_per_window_y);
+  // The centre of the window pixel, in output pixels.
+  return kwibo::ScreenPixelAt(layout.viewport, (window_x + 0.5) * layout.output_per_window_x,
+                              (window_y + 0.5) * layout.output_per_window_y);
 }
 
 Point WindowPointer::WindowPointOf(Point at) const {
