@@ -4,13 +4,14 @@
 
 // The bodies are JavaScript: every statement ends in a semicolon, and there
 // are no line comments (the preprocessor makes each body one line).
+// clang-format off
 
 EM_JS(void, kwibo_show_canvas, (), { Module.kwibo.showCanvas(); });
 EM_JS(void, kwibo_show_terminal, (), { Module.kwibo.showTerminal(); });
 EM_JS(void, kwibo_put_picture, (const void* rgba, int x, int y, int width, int height),
       { Module.kwibo.putPicture(HEAPU8, rgba, x, y, width, height); });
 EM_JS(void, kwibo_print_line, (const char* text, std::size_t length, int error),
-      { Module.kwibo.printLine(UTF8ToString(text, length), error != = 0); });
+      { Module.kwibo.printLine(UTF8ToString(text, length), error != 0); });
 EM_JS(void, kwibo_program_ended, (int status), { Module.kwibo.programEnded(status); });
 EM_JS(int, kwibo_take_pointer_event, (int* out), {
   var event = Module.kwibo.takePointerEvent();
@@ -27,13 +28,14 @@ EM_ASYNC_JS(void, kwibo_sleep_milliseconds, (double milliseconds),
             { await new Promise(function(wake) { setTimeout(wake, milliseconds); }); });
 EM_JS(void, kwibo_set_arrow_image, (const void* argb, int width, int height),
       { Module.kwibo.setArrowImage(HEAPU32, argb, width, height); });
-EM_JS(void, kwibo_show_arrow, (int visible), { Module.kwibo.showArrow(visible != = 0); });
+EM_JS(void, kwibo_show_arrow, (int visible), { Module.kwibo.showArrow(visible != 0); });
 EM_JS(void, kwibo_move_arrow, (int x, int y), { Module.kwibo.moveArrow(x, y); });
 EM_JS(void, kwibo_confine_arrow, (int min_x, int max_x, int min_y, int max_y),
       { Module.kwibo.confineArrow(min_x, max_x, min_y, max_y); });
 EM_JS(int, kwibo_audio_sample_rate, (), { return Module.kwibo.audioSampleRate(); });
 EM_JS(void, kwibo_queue_samples, (const void* samples, std::size_t count),
       { Module.kwibo.queueSamples(HEAP16, samples, count); });
+// clang-format on
 
 namespace kwibo::web_page {
 
