@@ -9,11 +9,14 @@ Module.kwibo = (function() {
   // A whole-number scale is kept while it fills this much of the page's
   // height; below that the picture fits the page instead.
   var WHOLE_SCALE_FILLS = 0.85;
-  // Sound runs this far ahead of the tones asked for, and starts anew that far
-  // ahead once less than LOW_SECONDS is left: tones are queued only as each
-  // one's time comes, and the browser's timers are a few milliseconds late.
-  var LEAD_SECONDS = 0.03;
-  var LOW_SECONDS = 0.01;
+  // Tones are queued only as each one's time comes, and the browser's timers
+  // are a few milliseconds late; the browser renders sound in blocks of
+  // baseLatency, and a tone queued into the block being rendered would start
+  // late and run over the next. So sound is queued at least LOW_SECONDS ahead
+  // of the sound's clock, and once less is left it starts anew LEAD_SECONDS
+  // ahead.
+  var LOW_SECONDS = 0.03;
+  var LEAD_SECONDS = 0.05;
 
   var stage = document.getElementById('stage');
   var canvas = document.getElementById('screen');
@@ -133,9 +136,40 @@ Module.kwibo = (function() {
     RedrawArrow();
   }
 
+  // The speaker: an audio worklet that plays the samples queued to it one
+  // after another, and silence when none are left. Connecting a new node for
+  // every tone instead makes the browser drop a block of sound now and then (it
+  // changes its graph while it renders); pages that have no worklets (served
+  // over plain http from another machine) do it that way all the same.
+  var kSpeaker = [
+    'registerProcessor("kwibo-speaker", class extends AudioWorkletProcessor {',
+    '  constructor() {',
+    '    super();',
+    '    this.queued = [];',
+    '    this.played = 0;',
+    '    this.port.onmessage = (message) => this.queued.push(message.data);',
+    '  }',
+    '  process(inputs, outputs) {',
+    '    const out = outputs[0][0];',
+    '    for (let i = 0; i < out.length && this.queued.length;) {',
+    '      const chunk = this.queued[0];',
+    '      const n = Math.min(out.length - i, chunk.length - this.played);',
+    '      out.set(chunk.subarray(this.played, this.played + n), i);',
+    '      i += n;',
+    '      this.played += n;',
+    '      if (this.played === chunk.length) {',
+    '        this.queued.shift();',
+    '        this.played = 0;',
+    '      }',
+    '    }',
+    '    return true;',
+    '  }',
+    '});',
+  ].join('\n');
+
   // Sound starts at the player's first click, as browsers require.
   var audio = null;
-  var volume = null;
+  var speaker = null;
   var nextFrame = 0;
   var muted = false;
 
@@ -148,19 +182,41 @@ Module.kwibo = (function() {
       } catch (error) {
         audio = new Context();
       }
-      volume = audio.createGain();
-      volume.gain.value = muted ? 0 : 1;
-      volume.connect(audio.destination);
+      if (audio.audioWorklet) {
+        var code = URL.createObjectURL(new Blob([kSpeaker], {type: 'text/javascript'}));
+        audio.audioWorklet.addModule(code).then(function() {
+          var node = new AudioWorkletNode(
+              audio, 'kwibo-speaker', {numberOfInputs: 0, outputChannelCount: [1]});
+          node.connect(audio.destination);
+          speaker = node;
+        });
+      }
     }
     if (audio.state === 'suspended') audio.resume();
   }
 
-  // M turns the sound off and on; tones keep their length either way.
+  // Plays the samples from the given frame of the sound's clock; the worklet
+  // plays them when it comes to them, after `silence` frames of nothing.
+  function Play(frame, silence, samples) {
+    if (speaker) {
+      if (silence > 0) speaker.port.postMessage(new Float32Array(silence));
+      speaker.port.postMessage(samples, [samples.buffer]);
+      return;
+    }
+    var buffer = audio.createBuffer(1, samples.length, audio.sampleRate);
+    buffer.getChannelData(0).set(samples);
+    var source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(audio.destination);
+    source.start(frame / audio.sampleRate);
+  }
+
+  // M turns the sound off and on; tones keep their length either way (the
+  // program times them, not the sound).
   window.addEventListener('keydown', function(event) {
     if (event.ctrlKey || event.altKey || event.metaKey || event.repeat) return;
     if (event.key !== 'm' && event.key !== 'M') return;
     muted = !muted;
-    if (volume) volume.gain.value = muted ? 0 : 1;
   });
 
   // The font is fetched while the program itself loads; the program looks for
@@ -241,18 +297,20 @@ Module.kwibo = (function() {
     },
     audioSampleRate: function() { return audio ? audio.sampleRate : 0; },
     queueSamples: function(heap, samples, count) {
-      if (!audio || count === 0) return;
+      if (!audio || muted || count === 0) return;
       var rate = audio.sampleRate;
       var now = Math.ceil(audio.currentTime * rate);
-      if (nextFrame - now < LOW_SECONDS * rate) nextFrame = now + Math.round(LEAD_SECONDS * rate);
-      var buffer = audio.createBuffer(1, count, rate);
-      var channel = buffer.getChannelData(0);
+      var blocks = 2 * (audio.baseLatency || 0);
+      var silence = 0;
+      if (nextFrame - now < (blocks + LOW_SECONDS) * rate) {
+        var start = now + Math.round((blocks + LEAD_SECONDS) * rate);
+        silence = start - Math.max(nextFrame, now);
+        nextFrame = start;
+      }
+      var wave = new Float32Array(count);
       var first = samples >> 1;
-      for (var i = 0; i < count; ++i) channel[i] = heap[first + i] / 32768;
-      var source = audio.createBufferSource();
-      source.buffer = buffer;
-      source.connect(volume);
-      source.start(nextFrame / rate);
+      for (var i = 0; i < count; ++i) wave[i] = heap[first + i] / 32768;
+      Play(nextFrame, silence, wave);
       nextFrame += count;
     },
   };

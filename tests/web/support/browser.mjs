@@ -45,6 +45,47 @@ export async function ReadScreen(page) {
   return Buffer.from(base64, 'base64');
 }
 
+// Hands the page the pictures its canvas is to be compared with, before the
+// click that should bring them: the comparison then runs in the page, so that
+// waiting for a screen takes little of the page's time (its tones are timed on
+// that same thread).
+export async function ExpectScreens(page, pictures) {
+  await page.evaluate((encoded) => {
+    window.kwiboExpectedScreens = encoded.map((text) => {
+      const bytes = atob(text);
+      const pixels = new Uint8Array(bytes.length);
+      for (let i = 0; i < bytes.length; ++i) pixels[i] = bytes.charCodeAt(i);
+      return pixels;
+    });
+  }, pictures.map((rgba) => rgba.toString('base64')));
+}
+
+// For each expected picture, how the canvas differs from it (the number of
+// pixels and the first, described), or nothing when it is the same.
+export async function ScreenDifferences(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const shown = new Uint32Array(
+        canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.buffer);
+    return window.kwiboExpectedScreens.map((bytes) => {
+      const expected = new Uint32Array(bytes.buffer);
+      let count = 0;
+      let first = -1;
+      for (let i = 0; i < expected.length; ++i) {
+        if (shown[i] === expected[i]) continue;
+        if (count++ === 0) first = i;
+      }
+      if (!count) return null;
+      const rgba =
+          (value) => [value & 255, (value >>> 8) & 255, (value >>> 16) & 255, value >>> 24].join(
+              ',');
+      return `${count} pixels differ, first at ${first % canvas.width},${
+                 Math.floor(first / canvas.width)}: ` +
+          `(${rgba(shown[first])}) for (${rgba(expected[first])})`;
+    });
+  });
+}
+
 // Where the canvas is on the page, in CSS pixels.
 export async function CanvasRect(page) {
   return page.evaluate(() => {

@@ -3,8 +3,8 @@
 // of day, read once at start-up, so every second between loading the page and
 // its first frame is a possible seed, and the seeds whose screens the page
 // does not show are dropped as the game goes on.
-import {ClickPixel, NewPage, PageSeconds, ReadScreen, WaitFor} from './browser.mjs';
-import {Difference, ReferenceSteps} from './reference.mjs';
+import {ClickPixel, ExpectScreens, NewPage, PageSeconds, ReadScreen, ScreenDifferences, WaitFor} from './browser.mjs';
+import {ReferenceSteps} from './reference.mjs';
 import {BeepsHeard} from './sound.mjs';
 
 const kSecondsPerDay = 24 * 60 * 60;
@@ -33,6 +33,7 @@ export class GameSession {
           {seed, steps: clicks ? ReferenceSteps(seed, clicks) : ReferenceSteps(seed)});
     }
     session.next = 1;
+    await session.ExpectNextScreens();
     await session.ShowsAsReplayed();
     return session;
   }
@@ -52,10 +53,16 @@ export class GameSession {
   // Clicks the next step's point and waits until the page shows its screen.
   async Play() {
     const step = this.NextStep();
-    await ClickPixel(this.page, step.click[0], step.click[1]);
     ++this.next;
+    await this.ExpectNextScreens();
+    await ClickPixel(this.page, step.click[0], step.click[1]);
     if (step.graphics) await this.ShowsAsReplayed();
     return step;
+  }
+
+  ExpectNextScreens() {
+    const index = this.next - 1;
+    return ExpectScreens(this.page, this.candidates.map((c) => c.steps[index].screen()));
   }
 
   // Waits until the page has beeped as often as, and shows exactly the screen
@@ -70,8 +77,7 @@ export class GameSession {
     if (beeps) throw new Error(`${step.what}: ${beeps}`);
     let agreeing = [];
     const wrong = await WaitFor(async () => {
-      const shown = await ReadScreen(this.page);
-      const differences = this.candidates.map((c) => Difference(shown, c.steps[index].screen()));
+      const differences = await ScreenDifferences(this.page);
       agreeing = this.candidates.filter((c, i) => !differences[i]);
       return agreeing.length ? undefined : differences[0];
     });

@@ -48,21 +48,3 @@ function ToRgba(indices, palette) {
   }
   return rgba;
 }
-
-// How two RGBA pictures of the screen differ: the number of pixels, and the
-// first, described; nothing when they are the same.
-export function Difference(shown, expected) {
-  let count = 0;
-  let first = '';
-  for (let i = 0; i < expected.length; i += 4) {
-    if (shown.readUInt32LE(i) === expected.readUInt32LE(i)) continue;
-    if (count++ === 0) {
-      const pixel = i / 4;
-      const colour = (buffer) =>
-          `(${buffer[i]},${buffer[i + 1]},${buffer[i + 2]},${buffer[i + 3]})`;
-      first =
-          `at ${pixel % 640},${Math.floor(pixel / 640)}: ${colour(shown)} for ${colour(expected)}`;
-    }
-  }
-  return count ? `${count} pixels differ, first ${first}` : undefined;
-}
