@@ -51,11 +51,14 @@ export class GameSession {
   }
 
   // Clicks the next step's point and waits until the page shows its screen.
-  async Play() {
+  Play() { return this.PlayWith((step) => ClickPixel(this.page, step.click[0], step.click[1])); }
+
+  // The same, with the input for the step made by `input` (given the step).
+  async PlayWith(input) {
     const step = this.NextStep();
     ++this.next;
     await this.ExpectNextScreens();
-    await ClickPixel(this.page, step.click[0], step.click[1]);
+    await input(step);
     if (step.graphics) await this.ShowsAsReplayed();
     return step;
   }
