@@ -11,10 +11,11 @@ const {chromium} = require('playwright-core');
 export const kWidth = 640;
 export const kHeight = 480;
 
-export async function LaunchBrowser() {
+// `args`: further command-line switches.
+export async function LaunchBrowser(args = []) {
   return chromium.launch({
     executablePath: chromiumPath,
-    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
+    args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', ...args],
   });
 }
 

@@ -15,7 +15,7 @@ export async function ServeFolder(folder) {
   const server = http.createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     requested.push(name);
-    const file = path.join(folder, path.normalize(name === '/' ? '/index.html' : name));
+    const file = path.join(folder, path.normalize(name.endsWith('/') ? name + 'index.html' : name));
     try {
       const body = await fs.readFile(file);
       const type = kTypes[path.extname(file)] || 'application/octet-stream';
@@ -30,6 +30,10 @@ export async function ServeFolder(folder) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     requested,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // A browser keeps its connections open: they are closed with the server.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }

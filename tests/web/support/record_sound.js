@@ -45,8 +45,10 @@
   }
 
   AudioNode.prototype.connect = function(target, ...rest) {
-    if (target instanceof AudioDestinationNode)
+    // Pages that are no secure context have no worklets: nothing is recorded.
+    if (target instanceof AudioDestinationNode && target.context.audioWorklet) {
       return connect.call(this, TapOf(target.context), ...rest);
+    }
     return connect.call(this, target, ...rest);
   };
 
