@@ -167,11 +167,28 @@ Module.kwibo = (function() {
     '});',
   ].join('\n');
 
-  // Sound starts at the player's first click, as browsers require.
+  // Sound starts at the player's first click, as browsers require. A running
+  // sound costs the browser a few per cent of a core even in silence, so it
+  // is suspended a second after the last sound has played, and resumed for the
+  // next.
+  var SUSPEND_AFTER_SECONDS = 1;
   var audio = null;
   var speaker = null;
   var nextFrame = 0;
   var muted = false;
+  var suspendTimer = 0;
+
+  function SuspendWhenSilent() {
+    clearTimeout(suspendTimer);
+    var left = Math.max(nextFrame / audio.sampleRate - audio.currentTime, 0);
+    suspendTimer = setTimeout(function() {
+      if (nextFrame / audio.sampleRate > audio.currentTime) {
+        SuspendWhenSilent();
+      } else if (audio.state === 'running') {
+        audio.suspend();
+      }
+    }, (left + SUSPEND_AFTER_SECONDS) * 1000);
+  }
 
   function StartSound() {
     if (!audio) {
@@ -193,6 +210,7 @@ Module.kwibo = (function() {
       }
     }
     if (audio.state === 'suspended') audio.resume();
+    SuspendWhenSilent();
   }
 
   // Plays the samples from the given frame of the sound's clock; the worklet
@@ -298,6 +316,7 @@ Module.kwibo = (function() {
     audioSampleRate: function() { return audio ? audio.sampleRate : 0; },
     queueSamples: function(heap, samples, count) {
       if (!audio || muted || count === 0) return;
+      if (audio.state === 'suspended') audio.resume();
       var rate = audio.sampleRate;
       var now = Math.ceil(audio.currentTime * rate);
       var blocks = 2 * (audio.baseLatency || 0);
@@ -312,6 +331,7 @@ Module.kwibo = (function() {
       for (var i = 0; i < count; ++i) wave[i] = heap[first + i] / 32768;
       Play(nextFrame, silence, wave);
       nextFrame += count;
+      SuspendWhenSilent();
     },
   };
 })();
