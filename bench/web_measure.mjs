@@ -237,11 +237,11 @@ console.log(
         Line(load.bare)} | ${(load.game.median / load.bare.median).toFixed(2)} x (medians) |`);
 console.log(
     `| Idle at the menu, before any sound (% of a core, ${kIdleRepeats} x ${kIdleSeconds} s) | ${
-        Line(idleStats.menu, ' %')} | blank page ${Line(idleStats.blank, ' %')} | +${
-        (idleStats.menu.median - idleStats.blank.median).toFixed(2)} % (medians) |`);
+        Line(idleStats.menu, ' %')} | blank page ${Line(idleStats.blank, ' %')} | ${
+        Signed(idleStats.menu.median - idleStats.blank.median)} % (medians) |`);
 console.log(`| Idle at the menu after a throw, sound started | ${
-    Line(idleStats.afterThrow, ' %')} | blank page ${Line(idleStats.blank, ' %')} | +${
-    (idleStats.afterThrow.median - idleStats.blank.median).toFixed(2)} % (medians) |`);
+    Line(idleStats.afterThrow, ' %')} | blank page ${Line(idleStats.blank, ' %')} | ${
+    Signed(idleStats.afterThrow.median - idleStats.blank.median)} % (medians) |`);
 console.log(`| A throw (${kThrows} throws), x its tones' ${
     (1000 * kThrowToneSeconds).toFixed(1)} ms | ${throwStats.min.toFixed(3)} / ${
     throwStats.median.toFixed(3)} / ${throwStats.max.toFixed(3)} x | the tones | |`);
