@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build web run-web bench measure fuzz sanitize deps-run deps-test deps-web
+.PHONY: run test build web run-web bench measure measure-web fuzz sanitize deps-run deps-test deps-web
 
 run: deps-run
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -37,6 +37,9 @@ bench: deps-test build
 
 measure: deps-test build
 	bash bench/measure.sh $(BUILD)
+
+measure-web: deps-test
+	bash bench/web_measure.sh $(WEB_BUILD)
 
 fuzz: deps-test
 	bash tools/fuzz.sh $(FUZZ_SECONDS)
