@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace kwibo {
@@ -13,6 +15,10 @@ struct ChangedPixels {
   std::vector<Point> pixels;
   std::optional<Area> area;
 };
+
+void PrintTo(const ChangedPixels& pixels, std::ostream* out) {
+  *out << pixels.what;
+}
 
 class ChangedAreaTest : public ::testing::TestWithParam<ChangedPixels> {};
 
