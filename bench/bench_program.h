@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/program.h"
-#include "platform/memory_machine.h"
+#include "platform/memory/memory_machine.h"
 #include "text/load_font.h"
 
 namespace kwibo::bench {

@@ -20,7 +20,7 @@ void BM_DrawTextPerCharacter(benchmark::State& state) {
   const int scale = static_cast<int>(state.range(0));
   for (auto _ : state) {
     int x = 0;
-    DrawText(screen, bench.program.glyphs, kLine, x, 100, 1, scale, 0);
+    DrawText(screen, bench.program.glyphs, kLine, x, 100, 1, scale, TextOrientation::kUpright);
     benchmark::DoNotOptimize(x);
   }
   const auto characters = static_cast<double>(kLine.size());

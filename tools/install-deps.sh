@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, when they are missing.
 #   install-deps.sh run    what building and playing need
-#   install-deps.sh test   that, plus what the tests, benchmarks and fuzzer need,
-#                          the browser build and the browser to test it in
+#   install-deps.sh test   that, plus what the tests, benchmarks, fuzzer, checks and the
+#                          picture tools need, the checkers of the package, the browser
+#                          build and the browser to test it in
 #   install-deps.sh web    what building the browser page and serving it need
 set -euo pipefail
 
-run_packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev)
+run_packages=(cmake make g++ pkg-config libsdl2-dev)
+# libpng-dev: the screenshot and icon tools. clang-14 and libclang-rt-14-dev:
+# the fuzzer (libFuzzer). console-setup-linux: the fonts system.cpf is made from.
+# dpkg-dev and file: cpack's package. lintian, desktop-file-utils, appstream:
+# the checks of the package, the desktop entry and the AppStream data.
+# clang-tidy and clang-format: the code checks CI makes before the tests.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps libx11-dev
-               clang-14 libclang-rt-14-dev console-setup-linux)
+               clang-14 libclang-rt-14-dev console-setup-linux libpng-dev clang-tidy clang-format
+               dpkg-dev file lintian desktop-file-utils appstream)
 web_packages=(cmake make emscripten python3)
 web_test_packages=(chromium)
 

@@ -1,16 +1,16 @@
 #include "app/exit_program.h"
 
-#include "platform/program_end.h"
-
 namespace kwibo {
 
-void ExitProgram(Program& program) {
+int ExitProgram(Program& program) {
   program.mouse.MouseHide();
   program.machine.ReturnToTextMode();
   program.screen.SetColour(vga::kLightGrey);
-  program.machine.PrintLine("Adios: tot de volgende keer !!!");
-  program.machine.PrintLine("");
-  throw ProgramEnd{0};
+  const bool said_goodbye =
+      program.machine.PrintLine("Adios: tot de volgende keer !!!") && program.machine.PrintLine("");
+  // A farewell that never reached the console is a failure to report, not a
+  // normal end: whoever reads the output would find it cut short.
+  return said_goodbye ? 0 : 1;
 }
 
 }  // namespace kwibo

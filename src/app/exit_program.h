@@ -4,7 +4,8 @@
 
 namespace kwibo {
 
-// Leaves for text mode with the farewell line and ends the program, status 0.
-[[noreturn]] void ExitProgram(Program& program);
+// Leaves for text mode with the farewell line; returns the exit status: 0, or
+// 1 when the farewell could not be written.
+int ExitProgram(Program& program);
 
 }  // namespace kwibo

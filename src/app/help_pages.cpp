@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "dice/dobbel.h"
+#include "dice/die_face.h"
 #include "text/draw_text.h"
 
 namespace kwibo {

@@ -1,11 +1,10 @@
 #include "app/help_viewer.h"
 
 #include <array>
-#include <string_view>
 
 #include "app/help_pages.h"
 #include "platform/screen_frame.h"
-#include "text/draw_text.h"
+#include "text/draw_button.h"
 
 namespace kwibo {
 namespace {
@@ -14,35 +13,25 @@ enum class NavigationButton { kNone, kPrevious, kNext, kMenu };
 
 struct NavigationEntry {
   NavigationButton button;
-  int x1, y1, x2, y2;
-  std::string_view label;
-  int label_x, label_y, spacing;
+  Button drawing;
 };
 
 // Spacing -1 joins the hyphens into one line behind the arrow heads (codes 17 and 16).
 constexpr std::array<NavigationEntry, 3> kNavigationBar{{
-    {NavigationButton::kPrevious, 10, 430, 90, 450, "\x11--------", 12, 432, -1},
-    {NavigationButton::kNext, 550, 430, 630, 450, "--------\x10", 566, 432, -1},
-    {NavigationButton::kMenu, 270, 430, 370, 450, "MENU", 303, 432, 1},
+    {NavigationButton::kPrevious, {{10, 430, 90, 450}, "\x11--------", {12, 432}, -1, 1}},
+    {NavigationButton::kNext, {{550, 430, 630, 450}, "--------\x10", {566, 432}, -1, 1}},
+    {NavigationButton::kMenu, {{270, 430, 370, 450}, "MENU", {303, 432}, 1, 1}},
 }};
 
 // The labels are drawn in the colour in force, which the viewer sets to black.
 void DrawNavigationBar(Screen& screen, const GlyphTable& glyphs) {
-  for (const auto& entry : kNavigationBar) {
-    screen.FilledBox(entry.x1, entry.y1, entry.x2, entry.y2, vga::kRed);
-  }
-  for (const auto& entry : kNavigationBar) {
-    screen.Box(entry.x1, entry.y1, entry.x2, entry.y2, vga::kYellow);
-  }
-  for (const auto& entry : kNavigationBar) {
-    DrawTextAt(screen, glyphs, entry.label, entry.label_x, entry.label_y, entry.spacing, 1);
-  }
+  for (const auto& entry : kNavigationBar) DrawButton(screen, glyphs, entry.drawing);
 }
 
 // A button takes only the inside of its outline: a click on the yellow edge misses.
-NavigationButton NavigationButtonAt(int x, int y) {
+NavigationButton NavigationButtonAt(Point click) {
   for (const auto& entry : kNavigationBar) {
-    if (x > entry.x1 && x < entry.x2 && y > entry.y1 && y < entry.y2) return entry.button;
+    if (InsideOutline(entry.drawing).Contains(click)) return entry.button;
   }
   return NavigationButton::kNone;
 }
@@ -75,8 +64,7 @@ NextScreen ShowHelpViewer(Program& program) {
   DrawHelpPage(screen, program.glyphs, program.help_page);
   mouse.MouseShow();
   for (;;) {
-    mouse.MouseWaitClick(mouse.MouseX, mouse.MouseY);
-    switch (NavigationButtonAt(mouse.MouseX, mouse.MouseY)) {
+    switch (NavigationButtonAt(mouse.MouseWaitClick())) {
       case NavigationButton::kPrevious:
         TurnPage(program, -1);
         break;

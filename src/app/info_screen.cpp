@@ -1,6 +1,6 @@
 #include "app/info_screen.h"
 
-#include "dice/dobbel.h"
+#include "dice/die_face.h"
 #include "platform/screen_frame.h"
 #include "text/draw_text.h"
 
@@ -49,7 +49,7 @@ NextScreen ShowInfoScreen(Program& program) {
   DrawInfo(program.screen, program.glyphs);
   mouse.MouseShow();
   // Where the click lands does not matter: anywhere leads back to the menu.
-  mouse.MouseWaitClick(mouse.MouseX, mouse.MouseY);
+  mouse.MouseWaitClick();
   mouse.MouseHide();
   return NextScreen::kMainMenu;
 }

@@ -14,17 +14,17 @@ struct MenuButton {
 };
 
 constexpr std::array<MenuButton, 4> kButtons{{
-    {{170, 70, 470, 120, "SPELEN", 257, 82, 3, 2}, NextScreen::kGame},
-    {{170, 150, 470, 200, "HELP", 283, 162, 3, 2}, NextScreen::kHelp},
-    {{170, 230, 470, 280, "INFO", 283, 242, 3, 2}, NextScreen::kInfo},
-    {{170, 310, 470, 360, "EINDE", 275, 322, 3, 2}, NextScreen::kExit},
+    {{{170, 70, 470, 120}, "SPELEN", {257, 82}, 3, 2}, NextScreen::kGame},
+    {{{170, 150, 470, 200}, "HELP", {283, 162}, 3, 2}, NextScreen::kHelp},
+    {{{170, 230, 470, 280}, "INFO", {283, 242}, 3, 2}, NextScreen::kInfo},
+    {{{170, 310, 470, 360}, "EINDE", {275, 322}, 3, 2}, NextScreen::kExit},
 }};
 
 }  // namespace
 
-std::optional<NextScreen> MainMenuChoice(int x, int y) {
+std::optional<NextScreen> MainMenuChoice(Point click) {
   for (const auto& [button, choice] : kButtons) {
-    if (x >= button.x1 && x <= button.x2 && y >= button.y1 && y <= button.y2) return choice;
+    if (button.area.Contains(click)) return choice;
   }
   return std::nullopt;
 }
@@ -37,9 +37,8 @@ NextScreen ShowMainMenu(Program& program) {
   for (const auto& entry : kButtons) DrawButton(screen, program.glyphs, entry.button);
   mouse.MouseShow();
   for (;;) {
-    mouse.MouseWaitClick(mouse.MouseX, mouse.MouseY);
     // Every screen the menu leads to hides the cursor as its own first step.
-    if (const auto choice = MainMenuChoice(mouse.MouseX, mouse.MouseY)) return *choice;
+    if (const auto choice = MainMenuChoice(mouse.MouseWaitClick())) return *choice;
   }
 }
 

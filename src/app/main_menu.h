@@ -4,12 +4,13 @@
 
 #include "app/next_screen.h"
 #include "app/program.h"
+#include "platform/geometry.h"
 
 namespace kwibo {
 
-// The screen a click at (x, y) on the main menu chooses; none off the buttons.
-// Each button takes its whole drawn rectangle, outline included.
-std::optional<NextScreen> MainMenuChoice(int x, int y);
+// The screen a click on the main menu chooses; none off the buttons. Each
+// button takes its whole drawn rectangle, outline included.
+std::optional<NextScreen> MainMenuChoice(Point click);
 
 // Draws the menu anew and waits until one of its four buttons is clicked.
 NextScreen ShowMainMenu(Program& program);

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include "game/game_context.h"
 #include "game/game_state.h"
-#include "mouse/muistext.h"
+#include "mouse/mouse_services.h"
 #include "platform/machine.h"
 #include "platform/random_numbers.h"
 #include "platform/screen.h"
 #include "text/glyph_table.h"
 
 namespace kwibo {
+
+// The name of the font file; the program looks for it in the current folder first.
+inline constexpr const char* kFontFileName = "system.cpf";
 
 // Everything that lives for the whole run. main makes one; a test may make as
 // many as it likes, one per machine.
@@ -25,6 +30,8 @@ struct Program {
   RandomNumbers random;
   GameState game;
   int help_page = 1;  // the help viewer's current page, 1 to 4
+  // The font start-up loads: the current folder's unless main found it elsewhere.
+  std::string font_file = kFontFileName;
 };
 
 }  // namespace kwibo

@@ -1,41 +1,46 @@
 #include "app/screen_loop.h"
 
+#include <optional>
+
 #include "app/exit_program.h"
 #include "app/help_viewer.h"
 #include "app/info_screen.h"
 #include "app/main_menu.h"
 #include "app/start_up.h"
+#include "game/internal_fault.h"
 #include "game/play_game.h"
-#include "platform/program_end.h"
+#include "platform/program_error.h"
 
 namespace kwibo {
 namespace {
 
-NextScreen Show(Program& program, NextScreen screen) {
-  switch (screen) {
-    case NextScreen::kMainMenu:
-      return ShowMainMenu(program);
-    case NextScreen::kGame: {
-      GameContext game = program.game_context();
-      return PlayGame(game) == GameExit::kNewGame ? NextScreen::kGame : NextScreen::kMainMenu;
-    }
-    case NextScreen::kHelp:
-      return ShowHelpViewer(program);
-    case NextScreen::kInfo:
-      return ShowInfoScreen(program);
-    case NextScreen::kExit:
-      break;
-  }
-  ExitProgram(program);
+NextScreen ShowGame(Program& program) {
+  GameContext game = program.game_context();
+  return PlayGame(game) == GameExit::kNewGame ? NextScreen::kGame : NextScreen::kMainMenu;
 }
 
 }  // namespace
 
-void RunScreens(Program& program) {
+int RunScreens(Program& program) {
   NextScreen next = NextScreen::kMainMenu;
   for (;;) {
     try {
-      next = Show(program, next);
+      switch (next) {
+        case NextScreen::kMainMenu:
+          next = ShowMainMenu(program);
+          break;
+        case NextScreen::kGame:
+          next = ShowGame(program);
+          break;
+        case NextScreen::kHelp:
+          next = ShowHelpViewer(program);
+          break;
+        case NextScreen::kInfo:
+          next = ShowInfoScreen(program);
+          break;
+        case NextScreen::kExit:
+          return ExitProgram(program);
+      }
     } catch (const QuitRequested&) {
       // Closing the window ends the program as the exit button does.
       next = NextScreen::kExit;
@@ -43,13 +48,15 @@ void RunScreens(Program& program) {
   }
 }
 
-int RunProgram(Machine& machine) {
+int RunProgram(Machine& machine, const std::string& font_file) {
   Program program(machine);
+  program.font_file = font_file;
+  if (const std::optional<int> status = StartUp(program)) return *status;
   try {
-    StartUp(program);
-    RunScreens(program);
-  } catch (const ProgramEnd& end) {
-    return end.status;
+    return RunScreens(program);
+  } catch (const InternalFault& fault) {
+    machine.ReportError(fault.what());
+    return 1;
   }
 }
 

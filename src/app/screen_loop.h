@@ -1,15 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include "app/program.h"
 #include "platform/machine.h"
 
 namespace kwibo {
 
 // Runs the screens one after another from a single loop, so nothing nests
-// however long the user plays. Returns only by ProgramEnd.
-[[noreturn]] void RunScreens(Program& program);
+// however long the user plays, until the exit; returns its status.
+int RunScreens(Program& program);
 
-// The whole program on the given machine; returns the exit status.
-int RunProgram(Machine& machine);
+// The whole program on the given machine, with the given font file; returns
+// the exit status. Errors of the machine itself (ProgramError) are left to the
+// caller.
+int RunProgram(Machine& machine, const std::string& font_file = kFontFileName);
 
 }  // namespace kwibo

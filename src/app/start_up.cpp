@@ -1,10 +1,10 @@
 #include "app/start_up.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/binary_file.h"
-#include "platform/program_end.h"
 #include "platform/screen_frame.h"
 #include "text/draw_text.h"
 #include "text/load_font.h"
@@ -15,26 +15,29 @@ namespace {
 // The maker's credit line on the bottom bar.
 constexpr const char* kCreditLine = "Een spel van DWO-SOFTWARE";
 
-void LoadFontOrLeave(Program& program) {
+// Whether the font loaded; a font file that cannot be read leaves for text mode
+// with the reason.
+bool LoadFontOrLeave(Program& program) {
   std::uint64_t length = 0;
   try {
-    length = LoadFont(kFontFileName, program.glyphs);
+    length = LoadFont(program.font_file, program.glyphs);
   } catch (const FileError& error) {
     program.machine.ReturnToTextMode();
     program.machine.ReportError(std::string("kwibo: the font file ") + error.what());
-    throw ProgramEnd{1};
+    return false;
   }
   if (length < kFontFileBytes) {
-    program.machine.ReportError("kwibo: warning: \"" + std::string(kFontFileName) + "\" holds " +
+    program.machine.ReportError("kwibo: warning: \"" + program.font_file + "\" holds " +
                                 std::to_string(length) + " bytes, less than a whole font (" +
                                 std::to_string(kFontFileBytes) +
                                 "); characters it does not reach stay invisible");
   }
+  return true;
 }
 
 }  // namespace
 
-void StartUp(Program& program) {
+std::optional<int> StartUp(Program& program) {
   Machine& machine = program.machine;
   Screen& screen = program.screen;
   program.random.Seed(static_cast<std::uint32_t>(machine.SecondsSinceMidnight()));
@@ -44,17 +47,18 @@ void StartUp(Program& program) {
     machine.PrintLine("Microsoft muis niet gevonden");
     machine.PrintLine("");
     // Without a mouse the program cannot do its job: a failure, not a normal end.
-    throw ProgramEnd{1};
+    return 1;
   }
   program.mouse.MouseSetPos(200, 100);
   program.mouse.MouseSetRange(0, 0, Screen::kWidth, Screen::kHeight);
   screen.FilledBox(0, 0, Screen::kWidth, kTitleBarBottom, vga::kBlue);
   screen.FilledBox(0, kBottomBarTop, Screen::kWidth, Screen::kHeight, vga::kBlue);
   screen.SetColour(vga::kYellow);
-  LoadFontOrLeave(program);
+  if (!LoadFontOrLeave(program)) return 1;
   DrawTextAt(screen, program.glyphs, "KWIBO", 180, 2, 4, 3);
   DrawTextAt(screen, program.glyphs, "ver. 1.0", 330, 13, 2, 2);
   DrawTextAt(screen, program.glyphs, kCreditLine, 210, 463, 2, 1);
+  return std::nullopt;
 }
 
 }  // namespace kwibo

@@ -56,21 +56,6 @@ std::string ListDistinctFaces(std::string_view dice) {
   return distinct;
 }
 
-int PickedRow(int y) {
-  // Upper rows: the grid line and the pixel row below it separate two rows.
-  if (y >= 71 && y <= 182) {
-    for (int row = 1; row <= 6; ++row) {
-      if (y > 18 * row + 53 && y < 18 * row + 70) return row;
-    }
-    return 0;
-  }
-  // Lower rows: only the grid line between two rows is dead.
-  for (int row = 7; row <= 13; ++row) {
-    if (y >= 18 * row + 125 && y <= 18 * row + 141) return row;
-  }
-  return 0;
-}
-
 int RowPoints(std::string_view dice, int row) {
   if (row >= 1 && row <= 6) return CountFace(dice, row) * row;
   const std::string counts = CountFaces(dice);

@@ -21,10 +21,6 @@ std::string CountFaces(std::string_view dice);
 // blanks to five characters: 3, 1, 3, 6, 3 gives "136  ".
 std::string ListDistinctFaces(std::string_view dice);
 
-// The sheet row (1 to 13) that a click at height y selects; 0 for none. Only
-// the height counts: every x of the sheet selects the row.
-int PickedRow(int y);
-
 // The points the dice score in row 1 to 13; 0 for any other row.
 int RowPoints(std::string_view dice, int row);
 

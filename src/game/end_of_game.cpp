@@ -4,18 +4,15 @@
 
 #include "game/format_score.h"
 #include "game/game_layout.h"
+#include "text/draw_button.h"
 #include "text/draw_text.h"
 
 namespace kwibo {
 namespace {
 
 constexpr Area kDialog{220, 155, 420, 280};
-constexpr Button kYesButton{230, 235, 310, 275, "JA", 253, 242, 2, 2};
-constexpr Button kNoButton{330, 235, 410, 275, "NEE", 346, 242, 2, 2};
-
-constexpr Area Inside(const Button& button) {
-  return {button.x1 + 1, button.y1 + 1, button.x2 - 1, button.y2 - 1};
-}
+constexpr Button kYesButton{{230, 235, 310, 275}, "JA", {253, 242}, 2, 2};
+constexpr Button kNoButton{{330, 235, 410, 275}, "NEE", {346, 242}, 2, 2};
 
 void DrawDialog(GameContext& game) {
   Screen& screen = game.screen;
@@ -38,9 +35,9 @@ bool SheetFull(std::string_view used_rows) {
   return used_rows == "1111111111111";
 }
 
-std::optional<GameExit> DialogChoice(int x, int y) {
-  if (Inside(kYesButton).Contains(x, y)) return GameExit::kNewGame;
-  if (Inside(kNoButton).Contains(x, y)) return GameExit::kMainMenu;
+std::optional<GameExit> DialogChoice(Point click) {
+  if (InsideOutline(kYesButton).Contains(click)) return GameExit::kNewGame;
+  if (InsideOutline(kNoButton).Contains(click)) return GameExit::kMainMenu;
   return std::nullopt;
 }
 
@@ -52,8 +49,7 @@ GameExit RunEndOfGameDialog(GameContext& game) {
   mouse.MouseSetPos(320, 220);
   mouse.MouseShow();
   for (;;) {
-    mouse.MouseWaitClick(mouse.MouseX, mouse.MouseY);
-    const std::optional<GameExit> choice = DialogChoice(mouse.MouseX, mouse.MouseY);
+    const std::optional<GameExit> choice = DialogChoice(mouse.MouseWaitClick());
     if (!choice) continue;
     // A new game hides the cursor as its first step; the menu wants it hidden.
     if (*choice == GameExit::kMainMenu) mouse.MouseHide();

@@ -4,15 +4,16 @@
 #include <string_view>
 
 #include "game/game_context.h"
+#include "platform/geometry.h"
 
 namespace kwibo {
 
 // Whether every row of the sheet has been scored.
 bool SheetFull(std::string_view used_rows);
 
-// The dialog button inside which (x, y) lies: "JA" plays again, "NEE" goes
+// The dialog button inside which the click lies: "JA" plays again, "NEE" goes
 // back to the menu; the outlines do not count.
-std::optional<GameExit> DialogChoice(int x, int y);
+std::optional<GameExit> DialogChoice(Point click);
 
 // The dialog over the full sheet: the total, the question and the two buttons,
 // with the cursor kept inside it until one of them is clicked. Leaves the full

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/game_state.h"
-#include "mouse/muistext.h"
+#include "mouse/mouse_services.h"
 #include "platform/machine.h"
 #include "platform/random_numbers.h"
 #include "platform/screen.h"

@@ -1,7 +1,7 @@
 #include "game/new_game.h"
 
+#include "game/draw_score_sheet.h"
 #include "game/game_layout.h"
-#include "game/score_sheet.h"
 #include "game/turn_display.h"
 #include "platform/screen_frame.h"
 

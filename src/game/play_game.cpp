@@ -4,7 +4,7 @@
 #include "game/game_layout.h"
 #include "game/new_game.h"
 #include "game/roll_dice.h"
-#include "game/score_click.h"
+#include "game/score_sheet_click.h"
 #include "game/turn_display.h"
 
 namespace kwibo {
@@ -25,8 +25,9 @@ void Throw(GameContext& game) {
 void ToggleHold(GameContext& game, int die) {
   char& mark = game.state.HoldMask[static_cast<std::size_t>(die - 1)];
   const bool hold = mark == '1';
+  const Area square = DieSquare(die);
   game.mouse.MouseHide();
-  game.screen.Box(DieX(die), kDieY, DieX(die) + 26, kDieY + 26, hold ? vga::kRed : vga::kBlue);
+  game.screen.Box(square.x1, square.y1, square.x2, square.y2, hold ? vga::kRed : vga::kBlue);
   mark = hold ? '0' : '1';
   game.mouse.MouseShow();
 }
@@ -38,22 +39,18 @@ GameExit PlayGame(GameContext& game) {
   Mouse& mouse = game.mouse;
   GameState& state = game.state;
   for (;;) {
-    mouse.MouseWaitClick(mouse.MouseX, mouse.MouseY);
-    const int x = mouse.MouseX;
-    const int y = mouse.MouseY;
+    const Point click = mouse.MouseWaitClick();
     // The areas do not overlap, so at most one of these acts on a click.
-    if (kThrowArea.Contains(x, y) && state.ThrowCount < kMaxThrows) Throw(game);
-    if (kStopArea.Contains(x, y)) {
+    if (kThrowArea.Contains(click) && state.ThrowCount < kMaxThrows) Throw(game);
+    if (kStopArea.Contains(click)) {
       mouse.MouseHide();
       return GameExit::kMainMenu;
     }
-    if (kSheet.Contains(x, y) && state.ThrowCount >= 1) {
-      ScoreSheetClick(game, y);
+    if (kSheet.Contains(click) && state.ThrowCount >= 1) {
+      ScoreSheetClick(game, click);
       if (SheetFull(state.UsedRows)) return RunEndOfGameDialog(game);
     }
-    if (kDiceRow.Contains(x, y) && state.ThrowCount >= 1) {
-      if (const int die = DieAt(x); die != 0) ToggleHold(game, die);
-    }
+    if (const int die = DieAt(click); die != 0 && state.ThrowCount >= 1) ToggleHold(game, die);
   }
 }
 

@@ -1,20 +1,14 @@
 #include "game/post_score.h"
 
 #include "game/format_score.h"
-#include "game/game_layout.h"
+#include "game/internal_fault.h"
+#include "game/score_sheet_layout.h"
 #include "game/turn_display.h"
-#include "platform/program_end.h"
 #include "text/draw_text.h"
 
 namespace kwibo {
 namespace {
 
-constexpr int kUpperSumY = 180;
-constexpr int kBonusY = 198;
-constexpr int kUpperTotalY = 216;
-constexpr int kLowerSumY = 378;
-constexpr int kSecondUpperTotalY = 396;
-constexpr int kGrandTotalY = 414;
 constexpr int kBonus = 35;
 constexpr int kBonusAbove = 62;
 
@@ -24,32 +18,33 @@ void DrawScore(GameContext& game, int value, int y) {
 
 // A total is drawn over a cyan box that wipes its old value; the box stops one
 // row short of the value's bottom row, which lies on the grid line below.
-void RedrawTotal(GameContext& game, int value, int y) {
+void RedrawTotal(GameContext& game, int value, SheetTotal total) {
+  const int y = TotalY(total);
   game.screen.FilledBox(kScoreX, y, kScoreX + 36, y + 15, vga::kCyan);
   DrawScore(game, value, y);
 }
 
 void PostUpper(GameContext& game, int points, int row) {
   GameState& state = game.state;
-  DrawScore(game, points, 18 * row + 54);
+  DrawScore(game, points, SheetRow(row).score_y);
   state.UpperSum += points;
-  RedrawTotal(game, state.UpperSum, kUpperSumY);
+  RedrawTotal(game, state.UpperSum, SheetTotal::kUpperSum);
   if (state.UpperSum > kBonusAbove) {
     // Once earned, the bonus is simply drawn again over itself.
-    DrawScore(game, kBonus, kBonusY);
+    DrawScore(game, kBonus, TotalY(SheetTotal::kBonus));
     state.UpperTotal = state.UpperSum + kBonus;
   } else {
     state.UpperTotal = state.UpperSum;
   }
-  RedrawTotal(game, state.UpperTotal, kUpperTotalY);
-  RedrawTotal(game, state.UpperTotal, kSecondUpperTotalY);
+  RedrawTotal(game, state.UpperTotal, SheetTotal::kUpperTotal);
+  RedrawTotal(game, state.UpperTotal, SheetTotal::kUpperTotalAgain);
 }
 
 void PostLower(GameContext& game, int points, int row) {
   GameState& state = game.state;
-  DrawScore(game, points, 18 * row + 126);
+  DrawScore(game, points, SheetRow(row).score_y);
   state.LowerSum += points;
-  RedrawTotal(game, state.LowerSum, kLowerSumY);
+  RedrawTotal(game, state.LowerSum, SheetTotal::kLowerSum);
 }
 
 }  // namespace
@@ -57,18 +52,17 @@ void PostLower(GameContext& game, int points, int row) {
 void PostScore(GameContext& game, int points, int row) {
   game.mouse.MouseHide();
   game.screen.SetColour(vga::kYellow);
-  if (row >= 1 && row <= 6) {
+  if (row >= 1 && row <= kUpperRowCount) {
     PostUpper(game, points, row);
-  } else if (row >= 7 && row <= kRowCount) {
+  } else if (row > kUpperRowCount && row <= kRowCount) {
     PostLower(game, points, row);
   } else {
     // The sheet only offers rows 1 to 13; anything else is a fault of ours.
-    game.machine.ReportError("CASE ELSE expected");
-    throw ProgramEnd{1};
+    throw InternalFault("CASE ELSE expected");
   }
   GameState& state = game.state;
   state.GrandTotal = state.LowerSum + state.UpperTotal;
-  RedrawTotal(game, state.GrandTotal, kGrandTotalY);
+  RedrawTotal(game, state.GrandTotal, SheetTotal::kGrandTotal);
 
   DrawFiveSixes(game.screen);
   state.HoldMask = "11111";

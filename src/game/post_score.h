@@ -7,7 +7,7 @@ namespace kwibo {
 // Writes the points in the row's cell (row 1 to 13), keeps the sums, the bonus
 // and the totals and redraws those that changed, then starts the next turn:
 // five sixes, all dice released, no throws yet, "DOE EEN WORP". Any other row
-// is an internal error: the program ends with "CASE ELSE expected".
+// is a fault of ours: InternalFault "CASE ELSE expected", before anything is drawn.
 void PostScore(GameContext& game, int points, int row);
 
 }  // namespace kwibo

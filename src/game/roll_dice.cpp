@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "dice/dobbel.h"
+#include "dice/die_face.h"
 #include "game/game_layout.h"
 
 namespace kwibo {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dice/dobbel.h"
+#include "dice/die_face.h"
 #include "game/game_layout.h"
 #include "text/draw_text.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace kwibo {
@@ -34,7 +35,7 @@ class Screen {
  public:
   static constexpr int kWidth = 640;
   static constexpr int kHeight = 480;
-  using Pixels = std::array<Colour, kWidth * kHeight>;
+  using Pixels = std::array<Colour, std::size_t{kWidth} * kHeight>;
 
   // Clears every pixel to colour 0, as opening the graphics screen does.
   void Clear();

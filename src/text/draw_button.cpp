@@ -5,9 +5,10 @@
 namespace kwibo {
 
 void DrawButton(Screen& screen, const GlyphTable& glyphs, const Button& button) {
-  screen.FilledBox(button.x1, button.y1, button.x2, button.y2, vga::kRed);
-  screen.Box(button.x1, button.y1, button.x2, button.y2, vga::kYellow);
-  DrawTextAt(screen, glyphs, button.label, button.label_x, button.label_y, button.spacing,
+  const Area& area = button.area;
+  screen.FilledBox(area.x1, area.y1, area.x2, area.y2, vga::kRed);
+  screen.Box(area.x1, area.y1, area.x2, area.y2, vga::kYellow);
+  DrawTextAt(screen, glyphs, button.label, button.label_at.x, button.label_at.y, button.spacing,
              button.scale);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/geometry.h"
 #include "platform/screen.h"
 #include "text/glyph_table.h"
 
@@ -10,12 +11,19 @@ namespace kwibo {
 // A push button as every screen draws it: a filled red rectangle, a yellow
 // outline on the same corners, then its label in the current foreground colour.
 struct Button {
-  int x1, y1, x2, y2;
+  Area area;
   std::string_view label;
-  int label_x, label_y;
+  Point label_at;  // the label's pen position
   int spacing, scale;
 };
 
 void DrawButton(Screen& screen, const GlyphTable& glyphs, const Button& button);
+
+// The button without its outline: the click area of the buttons whose yellow
+// edge does not count.
+constexpr Area InsideOutline(const Button& button) {
+  const Area& area = button.area;
+  return {area.x1 + 1, area.y1 + 1, area.x2 - 1, area.y2 - 1};
+}
 
 }  // namespace kwibo

@@ -10,6 +10,8 @@ constexpr int kGlyphColumns = 8;
 constexpr int kGlyphRows = 16;
 constexpr std::size_t kGroupBytes = 4;
 constexpr std::size_t kGroupDigits = 32;
+// The four groups of digits cover the cell.
+static_assert(kGlyphColumns * kGlyphRows == static_cast<int>(4 * kGroupDigits));
 
 // The 128 digits of a glyph: four groups of four bytes, each read as a number
 // and written out as 32 binary digits. Row by row from the top, each row from
@@ -30,17 +32,18 @@ std::string GlyphDigits(const std::string& glyph) {
 }
 
 // One set bit of the cell, at column c and row r (both from 1), with the pen at p.
-void DrawCell(Screen& screen, int c, int r, int p, int y, int w, int scale, int orientation) {
+void DrawCell(Screen& screen, int c, int r, int p, int y, int w, int scale,
+              TextOrientation orientation) {
   const int s = scale;
   if (scale == 1) {
     switch (orientation) {
-      case 1:
+      case TextOrientation::kTurnedRight:
         screen.Pixel(y - r, p + c);
         return;
-      case 2:
+      case TextOrientation::kTurnedLeft:
         screen.Pixel(y + r, w - p - c);
         return;
-      case 3:
+      case TextOrientation::kUpsideDown:
         screen.Pixel(w - p - c, y + 16 - r);
         return;
       default:
@@ -49,13 +52,13 @@ void DrawCell(Screen& screen, int c, int r, int p, int y, int w, int scale, int 
     }
   }
   switch (orientation) {
-    case 1:
+    case TextOrientation::kTurnedRight:
       screen.FilledBox(y - s * (r - 1), p + s * (c - 1), y - s * r, p + s * c);
       return;
-    case 2:
+    case TextOrientation::kTurnedLeft:
       screen.FilledBox(y + s * (r - 1), w - p - s * (c - 1), y + s * r, w - p - s * c);
       return;
-    case 3:
+    case TextOrientation::kUpsideDown:
       screen.FilledBox(w - p - s * (c - 1), y + 16 * s - s * r - s, w - p - s * c,
                        y + 16 * s - s * r);
       return;
@@ -94,8 +97,10 @@ std::string NumberToBits(double value) {
 }
 
 void DrawText(Screen& screen, const GlyphTable& glyphs, std::string_view text, int& x, int y,
-              int spacing, int scale, int orientation) {
-  if (orientation == 2 || orientation == 3) x = -x;
+              int spacing, int scale, TextOrientation orientation) {
+  if (orientation == TextOrientation::kTurnedLeft || orientation == TextOrientation::kUpsideDown) {
+    x = -x;
+  }
   // W of the turned forms multiplies the spacing by the scale too.
   const int width = static_cast<int>(text.size()) * (spacing + kGlyphColumns) * scale;
   for (const char code : text) {
@@ -111,7 +116,6 @@ void DrawText(Screen& screen, const GlyphTable& glyphs, std::string_view text, i
     }
     x += kGlyphColumns * scale + spacing;
   }
-  static_assert(kGlyphColumns * kGlyphRows == 4 * kGroupDigits);
 }
 
 }  // namespace kwibo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,18 +16,25 @@ double BytesToNumber(std::string_view bytes);
 // without leading zeros; "0" for 0.
 std::string NumberToBits(double value);
 
+// How DrawText lays the characters. Any value besides the four draws upright,
+// as kUpright does.
+enum class TextOrientation : std::int16_t {
+  kUpright = 0,      // left to right
+  kTurnedRight = 1,  // 90 degrees clockwise: runs down the screen
+  kTurnedLeft = 2,   // 90 degrees counter-clockwise: runs up the screen
+  kUpsideDown = 3,   // 180 degrees: runs leftwards
+};
+
 // Draws text in the screen's foreground colour with a transparent background.
 // Each character advances x by 8 * scale + spacing; x is changed in the
-// caller's variable (negated first for orientations 2 and 3). Orientation 1
-// turns the text 90 degrees clockwise, 2 counter-clockwise, 3 by 180 degrees;
-// any other value draws it upright.
+// caller's variable (negated first for kTurnedLeft and kUpsideDown).
 void DrawText(Screen& screen, const GlyphTable& glyphs, std::string_view text, int& x, int y,
-              int spacing, int scale, int orientation);
+              int spacing, int scale, TextOrientation orientation);
 
 // Upright text from a fixed position, as every screen draws it.
 inline void DrawTextAt(Screen& screen, const GlyphTable& glyphs, std::string_view text, int x,
                        int y, int spacing, int scale) {
-  DrawText(screen, glyphs, text, x, y, spacing, scale, 0);
+  DrawText(screen, glyphs, text, x, y, spacing, scale, TextOrientation::kUpright);
 }
 
 }  // namespace kwibo

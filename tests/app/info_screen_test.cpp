@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "dice/dobbel.h"
+#include "dice/die_face.h"
 #include "support/scripted_run.h"
 
 namespace kwibo::testing {

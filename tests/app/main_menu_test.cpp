@@ -20,7 +20,7 @@ TEST(MainMenuChoice, EachButtonTakesItsDrawnRectangleOutlineIncluded) {
       {640, 400, std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MainMenuChoice(c.x, c.y), c.choice) << c.x << "," << c.y;
+    EXPECT_EQ(MainMenuChoice({c.x, c.y}), c.choice) << c.x << "," << c.y;
   }
 }
 
@@ -42,6 +42,23 @@ TEST(MainMenu, ClosingTheWindowEndsAsEindeDoes) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.machine.printed_lines(),
             (std::vector<std::string>{"Adios: tot de volgende keer !!!", ""}));
+}
+
+TEST(MainMenu, AFarewellTheConsoleDoesNotTakeEndsWithStatusOneAndOneErrorLine) {
+  for (const bool by_einde : {true, false}) {
+    ScriptedRun run;
+    if (by_einde) {
+      run.machine.mouse().Click(300, 330);
+    } else {
+      run.machine.mouse().CloseWindow();
+    }
+    run.machine.LoseConsole();
+    run.Run();
+    EXPECT_EQ(run.status, 1) << (by_einde ? "EINDE" : "window closed");
+    EXPECT_TRUE(run.machine.printed_lines().empty());
+    EXPECT_EQ(run.machine.error_lines(),
+              (std::vector<std::string>{"kwibo: cannot write to standard output"}));
+  }
 }
 
 TEST(MainMenu, AClickOffTheButtonsChangesNothing) {

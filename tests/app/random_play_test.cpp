@@ -18,8 +18,7 @@
 #include "app/screen_loop.h"
 #include "app/start_up.h"
 #include "game/screen_checks.h"
-#include "platform/memory_machine.h"
-#include "platform/program_end.h"
+#include "platform/memory/memory_machine.h"
 #include "support/temp_folder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -612,10 +611,8 @@ TEST(RandomPlay, TwoHundredThousandClicksKeepEveryScreenAndTheSheetRight) {
   const auto start = std::chrono::steady_clock::now();
   int status = -1;
   try {
-    StartUp(program);
-    RunScreens(program);
-  } catch (const ProgramEnd& end) {
-    status = end.status;
+    ASSERT_FALSE(StartUp(program).has_value()) << "start-up should lead to the main menu";
+    status = RunScreens(program);
   } catch (const StopPlay&) {
     return;  // the fault is reported already
   }

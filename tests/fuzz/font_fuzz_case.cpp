@@ -112,7 +112,7 @@ std::int16_t Word(const std::uint8_t* bytes) {
 void DrawChecked(Screen& screen, const GlyphTable& glyphs, const std::string& codes, int x0, int y,
                  int spacing, int scale, int orientation) {
   int x = x0;
-  DrawText(screen, glyphs, codes, x, y, spacing, scale, orientation);
+  DrawText(screen, glyphs, codes, x, y, spacing, scale, static_cast<TextOrientation>(orientation));
   const int start = orientation == 2 || orientation == 3 ? -x0 : x0;
   const int count = static_cast<int>(codes.size());
   Require(x == start + count * (8 * scale + spacing), "x advanced by the wrong amount");

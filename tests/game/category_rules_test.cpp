@@ -62,23 +62,5 @@ TEST(DiceHelpers, CountAndListTheFacesShown) {
   EXPECT_EQ(ListDistinctFaces(Dice({6, 2, 4, 3, 5})), "23456");
 }
 
-TEST(PickedRow, EachRowTakesItsCellAndTheLinesBetweenAreDead) {
-  struct Range {
-    int row, first, last;
-  };
-  const Range ranges[] = {
-      {1, 72, 87},    {2, 90, 105},   {3, 108, 123},  {4, 126, 141}, {5, 144, 159},
-      {6, 162, 177},  {7, 251, 267},  {8, 269, 285},  {9, 287, 303}, {10, 305, 321},
-      {11, 323, 339}, {12, 341, 357}, {13, 359, 375},
-  };
-  for (int y = 60; y <= 440; ++y) {
-    int expected = 0;
-    for (const Range& range : ranges) {
-      if (y >= range.first && y <= range.last) expected = range.row;
-    }
-    EXPECT_EQ(PickedRow(y), expected) << "y " << y;
-  }
-}
-
 }  // namespace
 }  // namespace kwibo::testing

@@ -42,7 +42,7 @@ TEST(DialogChoice, OnlyTheInsidesOfTheButtonsCount) {
       {410, 250, std::nullopt},        {320, 255, std::nullopt},        {320, 220, std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DialogChoice(c.x, c.y), c.choice) << c.x << "," << c.y;
+    EXPECT_EQ(DialogChoice({c.x, c.y}), c.choice) << c.x << "," << c.y;
   }
 }
 

@@ -5,8 +5,8 @@
 #include "game/game_context.h"
 #include "game/game_layout.h"
 #include "game/play_game.h"
-#include "platform/memory_machine.h"
-#include "platform/scripted_mouse_driver.h"
+#include "platform/memory/memory_machine.h"
+#include "platform/memory/scripted_mouse_driver.h"
 #include "screen_checks.h"
 
 namespace kwibo::testing {

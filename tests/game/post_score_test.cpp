@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "dice/dobbel.h"
+#include "dice/die_face.h"
 #include "game/format_score.h"
+#include "game/internal_fault.h"
 #include "game/new_game.h"
 #include "game/turn_display.h"
 #include "game_table.h"
-#include "platform/program_end.h"
 
 namespace kwibo::testing {
 namespace {
@@ -130,18 +130,17 @@ TEST(PostScore, StartsTheNextTurnWithEveryDieReleased) {
   EXPECT_EQ(table.screen().colour(), vga::kYellow);
 }
 
-TEST(PostScore, ARowOffTheSheetEndsTheProgramWithTheInternalError) {
+TEST(PostScore, ARowOffTheSheetIsAnInternalFault) {
   for (const int row : {0, 14, -1}) {
     PostingTable table;
     const auto drawn = table.screen().generation();
-    std::optional<int> status;
+    std::optional<std::string> fault;
     try {
       PostScore(table.context, 5, row);
-    } catch (const ProgramEnd& end) {
-      status = end.status;
+    } catch (const InternalFault& error) {
+      fault = error.what();
     }
-    EXPECT_EQ(status, 1) << row;
-    EXPECT_EQ(table.machine.error_lines(), std::vector<std::string>{"CASE ELSE expected"});
+    EXPECT_EQ(fault, "CASE ELSE expected") << row;
     EXPECT_EQ(table.screen().generation(), drawn) << "nothing is drawn for row " << row;
     EXPECT_EQ(table.state.GrandTotal, 0);
   }

@@ -2,77 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <utility>
 #include <vector>
 
-#include "mouse/muistext.h"
+#include "mouse/mouse_services.h"
+#include "platform/fake_pointer_window.h"
 
-namespace kwibo {
+namespace kwibo::testing {
 namespace {
 
 constexpr std::uint16_t kLeft = EventMouseDriver::kLeftButton;
 constexpr std::uint16_t kRight = EventMouseDriver::kRightButton;
 constexpr std::uint16_t kMiddle = EventMouseDriver::kMiddleButton;
-
-struct FakeEvent {
-  std::uint16_t button;  // 0: the pointer only moved
-  bool down;
-  int x, y;
-};
-using Batch = std::vector<FakeEvent>;
-
-FakeEvent Press(std::uint16_t button, int x, int y) {
-  return {button, true, x, y};
-}
-FakeEvent Release(std::uint16_t button, int x, int y) {
-  return {button, false, x, y};
-}
-FakeEvent Move(int x, int y) {
-  return {0, false, x, y};
-}
-
-// Thrown when the driver waits for an event the test has not scripted.
-struct NothingMoreArrives {};
-
-// A window whose events the test scripts: `pending` have arrived before the
-// driver looks, and each wait delivers the next batch.
-class FakeWindow : public PointerWindow {
- public:
-  void HandlePendingEvents() override {
-    Deliver(pending);
-    pending.clear();
-  }
-  void WaitForEvents() override {
-    ++waits;
-    if (batches.empty()) throw NothingMoreArrives{};
-    const Batch batch = batches.front();
-    batches.pop_front();
-    Deliver(batch);
-    HandlePendingEvents();
-  }
-  void ShowPointer(bool visible) override { shown.push_back(visible); }
-  void MovePointer(int x, int y) override { moved_to.push_back({x, y}); }
-  void ConfinePointer(const MouseRange& range) override { confined_to.push_back(range); }
-
-  EventMouseDriver* driver = nullptr;
-  Batch pending;
-  std::deque<Batch> batches;
-  int waits = 0;
-  std::vector<bool> shown;
-  std::vector<std::pair<int, int>> moved_to;
-  std::vector<MouseRange> confined_to;
-
- private:
-  void Deliver(const Batch& batch) {
-    for (const FakeEvent& event : batch) {
-      if (event.button == 0) {
-        driver->PointerMoved(event.x, event.y);
-      } else {
-        driver->ButtonChanged(event.button, event.down, event.x, event.y);
-      }
-    }
-  }
-};
 
 class EventMouseDriverTest : public ::testing::Test {
  protected:
@@ -94,7 +35,7 @@ class EventMouseDriverTest : public ::testing::Test {
     return registers;
   }
 
-  FakeWindow window;
+  FakePointerWindow window;
   EventMouseDriver driver{window};
   Mouse mouse{driver};
 };
@@ -191,8 +132,7 @@ TEST_F(EventMouseDriverTest, EveryReportedPositionIsClampedToTheRange) {
     int click_x, click_y;
     int x, y;
   } cases[] = {
-      // Clicks over the window's bars arrive outside the screen.
-      {0, 0, 639, 479, -5, 700, 0, 479},        {0, 0, 640, 480, 700, 500, 640, 480},
+      {0, 0, 639, 479, 639, 479, 639, 479},     {100, 50, 640, 480, 0, 0, 100, 50},
       {220, 155, 420, 280, 10, 10, 220, 155},   {420, 280, 220, 155, 500, 300, 420, 280},
       {220, 155, 420, 280, 300, 200, 300, 200},
   };
@@ -202,6 +142,34 @@ TEST_F(EventMouseDriverTest, EveryReportedPositionIsClampedToTheRange) {
     EXPECT_EQ(WaitClick(), std::pair(c.x, c.y)) << c.click_x << "," << c.click_y;
   }
   EXPECT_EQ(window.confined_to.back(), (MouseRange{220, 420, 155, 280}));
+}
+
+TEST_F(EventMouseDriverTest, AButtonChangeBesideTheScreenMakesNoClick) {
+  // Over the window's bars (or outside the window) positions lie outside the
+  // screen. Each script ends with a click at 300,200 that must be the one seen.
+  const struct {
+    const char* what;
+    Batch before;
+  } cases[] = {
+      {"a click right of the screen", {Press(kLeft, 700, 330), Release(kLeft, 700, 330)}},
+      {"a click left of it", {Press(kLeft, -1, 330), Release(kLeft, -1, 330)}},
+      {"a click above it", {Press(kLeft, 320, -1), Release(kLeft, 320, -1)}},
+      {"a click below it", {Press(kLeft, 320, 480), Release(kLeft, 320, 480)}},
+      {"a press beside it, released over it", {Press(kLeft, 640, 330), Release(kLeft, 515, 330)}},
+      {"a press over it, released beside it", {Press(kLeft, 515, 330), Release(kLeft, 640, 330)}},
+  };
+  for (const auto& c : cases) {
+    window.batches = {c.before, {Press(kLeft, 300, 200), Release(kLeft, 300, 200)}};
+    EXPECT_EQ(WaitClick(), std::pair(300, 200)) << c.what;
+    EXPECT_TRUE(window.batches.empty()) << c.what;
+  }
+}
+
+TEST_F(EventMouseDriverTest, APressHeldBesideTheScreenWhenTheWaitStartsIsNoPress) {
+  window.pending = {Press(kLeft, 700, 100)};
+  window.batches = {{Release(kLeft, 320, 100)}, {Press(kLeft, 300, 200), Release(kLeft, 300, 200)}};
+  EXPECT_EQ(WaitClick(), std::pair(300, 200));
+  EXPECT_EQ(Request(3).bx, 0);
 }
 
 TEST_F(EventMouseDriverTest, SettingThePositionClampsItAndMovesThePointer) {
@@ -217,4 +185,4 @@ TEST_F(EventMouseDriverTest, SettingThePositionClampsItAndMovesThePointer) {
 }
 
 }  // namespace
-}  // namespace kwibo
+}  // namespace kwibo::testing

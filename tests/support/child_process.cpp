@@ -48,6 +48,26 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
+// In the child: makes `descriptor` what `to` says, `file` being the test's file.
+void Direct(int descriptor, StreamTo to, int file, int pipe_writer) {
+  switch (to) {
+    case StreamTo::kFile:
+      ::dup2(file, descriptor);
+      return;
+    case StreamTo::kClosed:
+      ::close(descriptor);
+      return;
+    case StreamTo::kFullDisk: {
+      const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+      ::dup2(full, descriptor);
+      return;
+    }
+    case StreamTo::kPipeNobodyReads:
+      ::dup2(pipe_writer, descriptor);
+      return;
+  }
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream contents;
@@ -58,7 +78,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
-                           const std::vector<std::string>& environment, int inherited_fd)
+                           const std::vector<std::string>& environment, int inherited_fd,
+                           const StandardStreams& streams)
     : output_path_(TempFile("stdout")), error_path_(TempFile("stderr")) {
   std::vector<std::string> argument_strings = arguments;
   std::vector<std::string> environment_strings = MergedEnvironment(environment);
@@ -68,12 +89,20 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
   const int error = ::open(error_path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
   if (output < 0 || error < 0 || input < 0) throw std::runtime_error("cannot open output files");
+  // Both ends close in this process at once and the reading end in the child
+  // at its exec: nobody reads the pipe.
+  int pipe_ends[2] = {-1, -1};
+  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
 
   pid_ = ::fork();
   if (pid_ == 0) {
-    ::dup2(input, 0);
-    ::dup2(output, 1);
-    ::dup2(error, 2);
+    if (streams.input_closed) {
+      ::close(0);
+    } else {
+      ::dup2(input, 0);
+    }
+    Direct(1, streams.output, output, pipe_ends[1]);
+    Direct(2, streams.error, error, pipe_ends[1]);
     if (inherited_fd >= 0) ::fcntl(inherited_fd, F_SETFD, 0);
     // A test runner started in the background may ignore SIGINT; the program
     // under test gets the default dispositions back.
@@ -85,6 +114,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
   ::close(input);
   ::close(output);
   ::close(error);
+  ::close(pipe_ends[0]);
+  ::close(pipe_ends[1]);
   if (pid_ < 0) throw std::runtime_error("fork failed");
 }
 

@@ -10,6 +10,19 @@
 
 namespace kwibo::testing {
 
+// Where a program's standard output or error goes.
+enum class StreamTo {
+  kFile,            // a file the test reads (standard_output(), standard_error())
+  kClosed,          // nowhere: the descriptor is closed, as a launcher may leave it
+  kFullDisk,        // /dev/full: every write fails for want of space
+  kPipeNobodyReads  // a pipe whose reading end is closed, as in `kwibo | true`
+};
+struct StandardStreams {
+  bool input_closed = false;  // standard input closed, or /dev/null
+  StreamTo output = StreamTo::kFile;
+  StreamTo error = StreamTo::kFile;
+};
+
 // A program a test starts, in the test's current folder, with its standard
 // output and error kept in files so that it never blocks on a full pipe.
 class ChildProcess {
@@ -17,7 +30,8 @@ class ChildProcess {
   // environment: NAME=VALUE entries that replace or add to the test's own.
   // inherited_fd: one more descriptor the program keeps open (or -1).
   ChildProcess(const std::vector<std::string>& arguments,
-               const std::vector<std::string>& environment = {}, int inherited_fd = -1);
+               const std::vector<std::string>& environment = {}, int inherited_fd = -1,
+               const StandardStreams& streams = {});
   // A program still running is killed.
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;

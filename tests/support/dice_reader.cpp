@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "game/game_layout.h"
-#include "platform/vga_palette.h"
 #include "platform/window_scale.h"
+#include "support/vga_colours.h"
 
 namespace kwibo::testing {
 namespace {
@@ -31,9 +31,9 @@ int ReadDieFace(const std::function<Rgb(int x, int y)>& colour_at, int x, int y)
   unsigned pips = 0;
   for (std::size_t spot = 0; spot < kSpots.size(); ++spot) {
     const Rgb colour = colour_at(x + kSpots[spot].dx, y + kSpots[spot].dy);
-    if (colour == kVgaPalette[vga::kBlack]) {
+    if (colour == kVgaColours[vga::kBlack]) {
       pips |= 1u << spot;
-    } else if (colour != kVgaPalette[vga::kWhite]) {
+    } else if (colour != kVgaColours[vga::kWhite]) {
       return 0;
     }
   }
@@ -55,7 +55,7 @@ int ReadDie(const RgbImage& shot, int x, int y) {
 }
 
 int ReadDie(const Screen& screen, int x, int y) {
-  return ReadDieFace([&](int at_x, int at_y) { return kVgaPalette[screen.At(at_x, at_y)]; }, x, y);
+  return ReadDieFace([&](int at_x, int at_y) { return kVgaColours[screen.At(at_x, at_y)]; }, x, y);
 }
 
 std::array<int, 5> ReadGameDice(const RgbImage& shot) {

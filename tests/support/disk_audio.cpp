@@ -42,6 +42,12 @@ const std::vector<std::int16_t>& DiskAudioFile::Samples() {
   return samples_;
 }
 
+long DiskAudioFile::SoundingSamples() {
+  const std::vector<std::int16_t>& samples = Samples();
+  return static_cast<long>(
+      std::count_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; }));
+}
+
 std::string WithoutDiskAudioNotice(const std::string& error) {
   std::string rest;
   std::size_t start = 0;

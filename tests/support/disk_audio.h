@@ -27,6 +27,8 @@ class DiskAudioFile {
 
   // Every whole sample written so far; the file grows while the device plays.
   const std::vector<std::int16_t>& Samples();
+  // How many of them are not silence.
+  long SoundingSamples();
 
  private:
   std::filesystem::path path_;

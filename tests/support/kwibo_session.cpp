@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "platform/time_of_day.h"
-#include "platform/vga_palette.h"
 #include "support/replayed_run.h"
 #include "support/tone_measurement.h"
+#include "support/vga_colours.h"
 #include "support/window_picture.h"
 
 namespace kwibo::testing {
@@ -32,7 +32,7 @@ std::vector<std::uint32_t> SecondsBetween(double from, double to) {
 
 RgbImage PictureOf(const Screen& screen) {
   RgbImage picture{Screen::kWidth, Screen::kHeight, {}};
-  for (const Colour colour : screen.pixels()) picture.pixels.push_back(kVgaPalette[colour]);
+  for (const Colour colour : screen.pixels()) picture.pixels.push_back(kVgaColours[colour]);
   return picture;
 }
 
@@ -44,7 +44,8 @@ std::string Saved(const RgbImage& picture, const std::string& tag) {
 
 }  // namespace
 
-::testing::AssertionResult KwiboSession::Start(const std::string& binary) {
+::testing::AssertionResult KwiboSession::Start(const std::string& binary,
+                                               const StandardStreams& streams) {
   display_ = std::make_unique<XvfbDisplay>("1024x768x24");
   x_ = std::make_unique<XConnection>(display_->name());
   std::vector<std::string> environment = audio_.Environment();
@@ -52,7 +53,8 @@ std::string Saved(const RgbImage& picture, const std::string& tag) {
   environment.push_back("SDL_VIDEODRIVER=x11");
   // The program reads the clock before it opens its window.
   const double before_start = LocalSecondsSinceMidnight();
-  kwibo_ = std::make_unique<ChildProcess>(std::vector<std::string>{binary}, environment);
+  kwibo_ =
+      std::make_unique<ChildProcess>(std::vector<std::string>{binary}, environment, -1, streams);
   window_ = x_->WaitForWindow("KWIBO", kTimeout);
   seeds_ = SecondsBetween(before_start, LocalSecondsSinceMidnight());
   if (window_ == 0) {
@@ -69,8 +71,25 @@ KwiboSession::~KwiboSession() {
   display_.reset();
 }
 
+::testing::AssertionResult KwiboSession::Resize(int width, int height) {
+  if (!x_->Resize(window_, width, height)) {
+    return ::testing::AssertionFailure() << "xdotool could not resize the window";
+  }
+  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  do {
+    const RgbImage shot = x_->Screenshot(window_);
+    if (shot.width == width && shot.height == height) {
+      viewport_ = LetterboxViewport(width, height);
+      return ::testing::AssertionSuccess();
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return ::testing::AssertionFailure()
+         << "the window never took the size " << width << "x" << height;
+}
+
 ::testing::AssertionResult KwiboSession::Click(Point at) {
-  const Point in_window = OutputCentreOf(viewport_, at.x, at.y);
+  const Point in_window = WindowPointOf(at);
   if (x_->Click(window_, in_window.x, in_window.y)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "xdotool could not click at " << at.x << "," << at.y;
 }

@@ -43,12 +43,23 @@ class KwiboSession {
   static constexpr std::chrono::seconds kTimeout{30};
 
   // The session's first assertion: the program (the binary at this path,
-  // started in the current folder) started and its window shows.
-  ::testing::AssertionResult Start(const std::string& binary);
+  // started in the current folder, its standard streams as given) started and
+  // its window shows.
+  ::testing::AssertionResult Start(const std::string& binary, const StandardStreams& streams = {});
   ~KwiboSession();
+
+  // Resizes the window as a window manager would and waits until its picture
+  // has the new size; later clicks land in the picture as it then lies.
+  ::testing::AssertionResult Resize(int width, int height);
+  // Where the centre of a screen pixel lies in the window as it now is.
+  Point WindowPointOf(Point at) const { return OutputCentreOf(viewport_, at.x, at.y); }
+  const Viewport& viewport() const { return viewport_; }
 
   // Moves the pointer over the screen point and clicks, as a person does.
   ::testing::AssertionResult Click(Point at);
+  // Counts a click the test made itself (moving the pointer its own way) at
+  // the screen point.
+  void Clicked(Point at) { clicks_.push_back(at); }
   // Clicks, then waits as ShowsAsReplayed.
   ::testing::AssertionResult Play(const std::string& what, Point at);
   // Waits until the window shows exactly the screen, and the speaker has
@@ -63,6 +74,8 @@ class KwiboSession {
   const std::vector<std::uint32_t>& seeds() const { return seeds_; }
   DiskAudioFile& audio() { return audio_; }
   ChildProcess& program() { return *kwibo_; }
+  XConnection& x() { return *x_; }
+  XWindowId window() const { return window_; }
 
  private:
   ::testing::AssertionResult WaitForBeeps(int count);

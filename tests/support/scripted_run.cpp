@@ -1,7 +1,7 @@
 #include "support/scripted_run.h"
 
 #include "app/screen_loop.h"
-#include "platform/scripted_mouse_driver.h"
+#include "platform/memory/scripted_mouse_driver.h"
 
 namespace kwibo::testing {
 

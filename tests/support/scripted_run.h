@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/memory_machine.h"
+#include "platform/memory/memory_machine.h"
 
 namespace kwibo::testing {
 

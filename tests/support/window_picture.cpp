@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/vga_palette.h"
 #include "platform/window_scale.h"
+#include "support/vga_colours.h"
 
 namespace kwibo::testing {
 namespace {
@@ -26,7 +26,7 @@ PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen) 
       const Point pixel = ScreenPixelAt(viewport, x, y);
       const bool on_screen =
           pixel.x >= 0 && pixel.x < Screen::kWidth && pixel.y >= 0 && pixel.y < Screen::kHeight;
-      const Rgb expected = kVgaPalette[on_screen ? screen.At(pixel.x, pixel.y) : 0];
+      const Rgb expected = kVgaColours[on_screen ? screen.At(pixel.x, pixel.y) : 0];
       if (shot.At(x, y) == expected) continue;
       if (difference.count++ == 0) {
         std::ostringstream text;

@@ -124,6 +124,28 @@ bool XConnection::Click(XWindowId window, int x, int y) {
   return result.status == 0;
 }
 
+std::pair<int, int> XConnection::PointerInWindow(XWindowId window) {
+  Window root = 0, child = 0;
+  int root_x = 0, root_y = 0, x = 0, y = 0;
+  unsigned int buttons = 0;
+  XQueryPointer(AsDisplay(display_), window, &root, &child, &root_x, &root_y, &x, &y, &buttons);
+  return {x, y};
+}
+
+std::pair<int, int> XConnection::WindowPosition(XWindowId window) {
+  Display* display = AsDisplay(display_);
+  Window child = 0;
+  int x = 0, y = 0;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+  return {x, y};
+}
+
+bool XConnection::Xdotool(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{"xdotool"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return RunCommand(command, {"DISPLAY=" + display_name_}).status == 0;
+}
+
 bool XConnection::Resize(XWindowId window, int width, int height) {
   const CommandResult result = RunCommand({"xdotool", "windowsize", std::to_string(window),
                                            std::to_string(width), std::to_string(height)},

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vga_palette.h"
@@ -41,6 +42,13 @@ class XConnection {
   // Moves the pointer over the window position and clicks the left button,
   // in one xdotool call; returns whether xdotool succeeded.
   bool Click(XWindowId window, int x, int y);
+  // Where the pointer is, relative to the window's top-left corner.
+  std::pair<int, int> PointerInWindow(XWindowId window);
+  // Where the window's top-left corner is on the display.
+  std::pair<int, int> WindowPosition(XWindowId window);
+  // Runs xdotool on this display with the arguments; returns whether it
+  // succeeded. One call for a string of commands: each call costs about 0.1 s.
+  bool Xdotool(const std::vector<std::string>& arguments);
   // Resizes the window as a window manager would; returns whether it succeeded.
   bool Resize(XWindowId window, int width, int height);
 

@@ -89,10 +89,13 @@ PixelSet Union(const std::vector<PixelSet>& parts) {
   return pixels;
 }
 
+using enum TextOrientation;
+
 struct DrawCase {
   const char* name;
   std::string_view text;
-  int x, y, spacing, scale, orientation;
+  int x, y, spacing, scale;
+  TextOrientation orientation;
   PixelSet ink;
   int x_after;
 };
@@ -124,58 +127,89 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Upright "A" at (100, 50): scale 1 inside x 101..108, y 51..66; scale
         // 2 as 3x3 squares 2 apart, starting at the pen itself.
-        DrawCase{"LetterScale1", "A", 100, 50, 1, 1, 0, LetterA(100, 50, 1), 109},
-        DrawCase{"LetterScale2", "A", 100, 50, 1, 2, 0, LetterA(100, 50, 2), 117},
+        DrawCase{"LetterScale1", "A", 100, 50, 1, 1, kUpright, LetterA(100, 50, 1), 109},
+        DrawCase{"LetterScale2", "A", 100, 50, 1, 2, kUpright, LetterA(100, 50, 2), 117},
         // A full glyph: the cell of each orientation; a full row is 8S + 1 wide.
-        DrawCase{"FullUpright", "#", 100, 50, 0, 1, 0, Rectangle(101, 51, 108, 66), 108},
-        DrawCase{"FullTurnedRight", "#", 100, 50, 0, 1, 1, Rectangle(34, 101, 49, 108), 108},
-        DrawCase{"FullTurnedLeft", "#", 100, 50, 0, 1, 2, Rectangle(51, 100, 66, 107), -92},
-        DrawCase{"FullUpsideDown", "#", 100, 50, 0, 1, 3, Rectangle(100, 50, 107, 65), -92},
-        DrawCase{"FullScale2", "#", 100, 50, 0, 2, 0, Rectangle(100, 50, 116, 82), 116},
-        DrawCase{"FullScale3", "#", 100, 50, 0, 3, 0, Rectangle(100, 50, 124, 98), 124},
+        DrawCase{"FullUpright", "#", 100, 50, 0, 1, kUpright, Rectangle(101, 51, 108, 66), 108},
+        DrawCase{"FullTurnedRight", "#", 100, 50, 0, 1, kTurnedRight, Rectangle(34, 101, 49, 108),
+                 108},
+        DrawCase{"FullTurnedLeft", "#", 100, 50, 0, 1, kTurnedLeft, Rectangle(51, 100, 66, 107),
+                 -92},
+        DrawCase{"FullUpsideDown", "#", 100, 50, 0, 1, kUpsideDown, Rectangle(100, 50, 107, 65),
+                 -92},
+        DrawCase{"FullScale2", "#", 100, 50, 0, 2, kUpright, Rectangle(100, 50, 116, 82), 116},
+        DrawCase{"FullScale3", "#", 100, 50, 0, 3, kUpright, Rectangle(100, 50, 124, 98), 124},
         // One bit, column 2 of row 3, shows which way each orientation turns.
-        DrawCase{"BitUpright", "b", 100, 50, 0, 1, 0, {{102, 53}}, 108},
-        DrawCase{"BitTurnedRight", "b", 100, 50, 0, 1, 1, {{47, 102}}, 108},
-        DrawCase{"BitTurnedLeft", "b", 100, 50, 0, 1, 2, {{53, 106}}, -92},
-        DrawCase{"BitUpsideDown", "b", 100, 50, 0, 1, 3, {{106, 63}}, -92},
-        DrawCase{"BitOrientation4IsUpright", "b", 100, 50, 0, 1, 4, {{102, 53}}, 108},
-        DrawCase{"BitOrientationMinus1IsUpright", "b", 100, 50, 0, 1, -1, {{102, 53}}, 108},
-        DrawCase{"BitUprightScale2", "b", 100, 50, 0, 2, 0, Rectangle(102, 54, 104, 56), 116},
-        DrawCase{"BitTurnedRightScale2", "b", 100, 50, 0, 2, 1, Rectangle(44, 102, 46, 104), 116},
-        DrawCase{"BitTurnedLeftScale2", "b", 100, 50, 0, 2, 2, Rectangle(54, 112, 56, 114), -84},
+        DrawCase{"BitUpright", "b", 100, 50, 0, 1, kUpright, {{102, 53}}, 108},
+        DrawCase{"BitTurnedRight", "b", 100, 50, 0, 1, kTurnedRight, {{47, 102}}, 108},
+        DrawCase{"BitTurnedLeft", "b", 100, 50, 0, 1, kTurnedLeft, {{53, 106}}, -92},
+        DrawCase{"BitUpsideDown", "b", 100, 50, 0, 1, kUpsideDown, {{106, 63}}, -92},
+        DrawCase{
+            "BitOrientation4IsUpright", "b", 100, 50, 0, 1, TextOrientation{4}, {{102, 53}}, 108},
+        DrawCase{"BitOrientationMinus1IsUpright",
+                 "b",
+                 100,
+                 50,
+                 0,
+                 1,
+                 TextOrientation{-1},
+                 {{102, 53}},
+                 108},
+        DrawCase{"BitUprightScale2", "b", 100, 50, 0, 2, kUpright, Rectangle(102, 54, 104, 56),
+                 116},
+        DrawCase{"BitTurnedRightScale2", "b", 100, 50, 0, 2, kTurnedRight,
+                 Rectangle(44, 102, 46, 104), 116},
+        DrawCase{"BitTurnedLeftScale2", "b", 100, 50, 0, 2, kTurnedLeft,
+                 Rectangle(54, 112, 56, 114), -84},
         // Upside down, each square reaches S pixels above corner 2.
-        DrawCase{"BitUpsideDownScale2", "b", 100, 50, 0, 2, 3, Rectangle(112, 74, 114, 76), -84},
+        DrawCase{"BitUpsideDownScale2", "b", 100, 50, 0, 2, kUpsideDown,
+                 Rectangle(112, 74, 114, 76), -84},
         // Two characters: down the screen, up the screen, and leftwards.
-        DrawCase{"TwoTurnedRight", "bb", 100, 50, 0, 1, 1, {{47, 102}, {47, 110}}, 116},
-        DrawCase{"TwoTurnedLeftSpacing2", "bb", 100, 50, 2, 1, 2, {{53, 118}, {53, 108}}, -80},
-        DrawCase{"TwoUpsideDownSpacing2", "bb", 100, 50, 2, 1, 3, {{118, 63}, {108, 63}}, -80},
+        DrawCase{"TwoTurnedRight", "bb", 100, 50, 0, 1, kTurnedRight, {{47, 102}, {47, 110}}, 116},
+        DrawCase{
+            "TwoTurnedLeftSpacing2", "bb", 100, 50, 2, 1, kTurnedLeft, {{53, 118}, {53, 108}}, -80},
+        DrawCase{
+            "TwoUpsideDownSpacing2", "bb", 100, 50, 2, 1, kUpsideDown, {{118, 63}, {108, 63}}, -80},
         // W = n(s + 8)S = 40 here, not the advance n(8S + s) = 36.
-        DrawCase{"TwoUpsideDownScale2Spacing2", "bb", 100, 50, 2, 2, 3,
+        DrawCase{"TwoUpsideDownScale2Spacing2", "bb", 100, 50, 2, 2, kUpsideDown,
                  Union({Rectangle(136, 74, 138, 76), Rectangle(118, 74, 120, 76)}), -64},
         // Groups that are exact powers of two light one pixel each.
-        DrawCase{"PowersOfTwo", "p", 100, 50, 0, 1, 0, {{101, 54}, {108, 58}, {101, 63}}, 108},
+        DrawCase{
+            "PowersOfTwo", "p", 100, 50, 0, 1, kUpright, {{101, 54}, {108, 58}, {101, 63}}, 108},
         // Spacing -1 joins the dashes into one line.
-        DrawCase{"DashesSpacingMinus1", "---", 0, 100, -1, 1, 0, Rectangle(1, 108, 21, 108), 21},
+        DrawCase{"DashesSpacingMinus1", "---", 0, 100, -1, 1, kUpright, Rectangle(1, 108, 21, 108),
+                 21},
         // Empty entries and inkless glyphs draw nothing but still advance.
-        DrawCase{"NoInkStillAdvances", "\x01\x02\x01", 100, 50, 3, 2, 0, {}, 157},
-        DrawCase{"NoInkStillAdvancesTurned", "\x01\x02\x01", 100, 50, 3, 2, 2, {}, -43},
+        DrawCase{"NoInkStillAdvances", "\x01\x02\x01", 100, 50, 3, 2, kUpright, {}, 157},
+        DrawCase{"NoInkStillAdvancesTurned", "\x01\x02\x01", 100, 50, 3, 2, kTurnedLeft, {}, -43},
         // At the edges the text is clipped, never wrapped.
-        DrawCase{"ClippedRight", "##", 628, 50, 0, 1, 0, Rectangle(629, 51, 639, 66), 644},
-        DrawCase{"ClippedBottomRight", "#", 636, 470, 0, 1, 0, Rectangle(637, 471, 639, 479), 644},
-        DrawCase{"ClippedTopLeft", "#", -4, -8, 0, 1, 0, Rectangle(0, 0, 4, 8), 4},
-        DrawCase{"ClippedScale2", "#", 630, 470, 0, 2, 0, Rectangle(630, 470, 639, 479), 646},
-        DrawCase{"ClippedTurnedRight", "#", 100, 5, 0, 1, 1, Rectangle(0, 101, 4, 108), 108},
-        DrawCase{"ClippedUpsideDownLeft", "#", -4, 470, 0, 1, 3, Rectangle(0, 470, 3, 479), 12}),
+        DrawCase{"ClippedRight", "##", 628, 50, 0, 1, kUpright, Rectangle(629, 51, 639, 66), 644},
+        DrawCase{"ClippedBottomRight", "#", 636, 470, 0, 1, kUpright, Rectangle(637, 471, 639, 479),
+                 644},
+        DrawCase{"ClippedTopLeft", "#", -4, -8, 0, 1, kUpright, Rectangle(0, 0, 4, 8), 4},
+        DrawCase{"ClippedScale2", "#", 630, 470, 0, 2, kUpright, Rectangle(630, 470, 639, 479),
+                 646},
+        DrawCase{"ClippedTurnedRight", "#", 100, 5, 0, 1, kTurnedRight, Rectangle(0, 101, 4, 108),
+                 108},
+        DrawCase{"ClippedUpsideDownLeft", "#", -4, 470, 0, 1, kUpsideDown,
+                 Rectangle(0, 470, 3, 479), 12}),
     [](const ::testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
 
 TEST(DrawTextEmptyTest, DrawsNothingAndNegatesXOnlyWhenTurned) {
-  for (const int orientation : {0, 1, 2, 3, 4}) {
+  const std::pair<TextOrientation, int> cases[] = {
+      {TextOrientation::kUpright, 100},
+      {TextOrientation::kTurnedRight, 100},
+      {TextOrientation::kTurnedLeft, -100},
+      {TextOrientation::kUpsideDown, -100},
+      {TextOrientation{4}, 100},
+  };
+  for (const auto& [orientation, x_after] : cases) {
     Screen screen;
     const auto generation = screen.generation();
     int x = 100;
     DrawText(screen, TestGlyphs(), "", x, 50, 1, 2, orientation);
-    EXPECT_EQ(x, orientation == 2 || orientation == 3 ? -100 : 100) << orientation;
-    EXPECT_EQ(screen.generation(), generation) << orientation;
+    EXPECT_EQ(x, x_after) << static_cast<int>(orientation);
+    EXPECT_EQ(screen.generation(), generation) << static_cast<int>(orientation);
   }
 }
 

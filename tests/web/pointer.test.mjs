@@ -1,13 +1,14 @@
 // The pointer on the page: clicks map to the picture's pixels exactly at
 // every scale (a click on a button's edge pixel hits it, one pixel beside it
 // does not), the picture's scale follows the page's size, a release outside
-// the canvas still arrives (and is clamped), the game's own arrow shows where
+// the canvas moves the pointer (clamped) but completes no click, while the
+// next release over it does, the game's own arrow shows where
 // the game has the pointer, and a press made during a throw is kept for the
 // wait after it, as the mouse driver keeps it.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {CanvasRect, LaunchBrowser, PagePoint} from './support/browser.mjs';
+import {CanvasRect, LaunchBrowser, PagePoint, ReadScreen, WaitFor} from './support/browser.mjs';
 import {site} from './support/environment.mjs';
 import {GameSession} from './support/game_session.mjs';
 import {ServeFolder} from './support/page_server.mjs';
@@ -76,10 +77,24 @@ async function WaitForArrow(page, x, y) {
   return ArrowAt(page, x, y);
 }
 
+// From now on the page keeps the last pointer event the program has taken
+// (window.kwiboLastTaken).
+async function WatchTakenEvents(page) {
+  await page.evaluate(() => {
+    const kwibo = window.Module.kwibo;
+    const take = kwibo.takePointerEvent;
+    kwibo.takePointerEvent = function() {
+      const event = take.call(kwibo);
+      if (event) window.kwiboLastTaken = event;
+      return event;
+    };
+  });
+}
+
 test('the arrow, a release outside the canvas, and the pointer clamped to the range', async () => {
   // 1000x720: scale 1.5, with bars of 20 CSS pixels left and right.
   const session = await GameSession.Start(browser, server.url, {
-    clicks: [points.info, [0, 300], points.einde],
+    clicks: [points.info, [300, 300], points.einde],
     page: {width: 1000, height: 720},
   });
   const page = session.page;
@@ -95,14 +110,32 @@ test('the arrow, a release outside the canvas, and the pointer clamped to the ra
   assert.equal((await WaitForArrow(page, 300, 300)).inside, '255,255,255,255');
 
   // Pressed over the canvas and released over the bar left of it: the
-  // release arrives and is reported at x 0, which any click on the info
-  // screen takes back to the menu.
+  // pointer follows, clamped to x 0, but the release beside the screen
+  // completes no click, and the info screen stays. The game still has the
+  // button held, so the next release over the canvas is the click that any
+  // click on the info screen takes back to the menu.
+  const infoScreen = await ReadScreen(page);
+  await WatchTakenEvents(page);
   await session.PlayWith(async () => {
     await page.mouse.down();
     await page.mouse.move(rect.left - 15, overCanvas.y, {steps: 4});
     await page.mouse.up();
+    // The program draws what a click brings before it sleeps again, and the
+    // page runs this only while it sleeps.
+    const untaken = await WaitFor(() => page.evaluate(() => {
+      const event = window.kwiboLastTaken;
+      return event && event.button === 1 && !event.down && event.x < 0 ?
+          undefined :
+          'the release beside the canvas is not taken';
+    }));
+    assert.equal(untaken, undefined);
+    assert.ok((await ReadScreen(page)).equals(infoScreen), 'the release beside the canvas clicked');
+    assert.equal((await WaitForArrow(page, 0, 300)).inside, '255,255,255,255');
+
+    await page.mouse.move(overCanvas.x, overCanvas.y);
+    await page.mouse.down();
+    await page.mouse.up();
   });
-  assert.equal((await WaitForArrow(page, 0, 300)).inside, '255,255,255,255');
 
   await session.Play();  // EINDE: the arrow is hidden
   const arrow = await ArrowAt(page, 0, 300);

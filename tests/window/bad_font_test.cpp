@@ -150,8 +150,12 @@ TEST_P(BadFontTest, LoadsWhatTheFormatGivesOrRefusesClearly) {
   const auto before = Snapshot(folder.path());
   if (bad.outcome == Outcome::kRefused) {
     // The program ends on its own: no window needs to be seen or waited on.
-    const CommandResult result =
-        RunCommand(command, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}, 20s);
+    // Data folders that hold nothing: a font installed on this machine must not be found.
+    const CommandResult result = RunCommand(command,
+                                            {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy",
+                                             "XDG_DATA_HOME=" + (folder.path() / "none").string(),
+                                             "XDG_DATA_DIRS=" + (folder.path() / "none").string()},
+                                            20s);
     ASSERT_TRUE(result.status.has_value()) << "the program hung";
     EXPECT_EQ(result.status, 1) << result.error;
     EXPECT_EQ(result.output, "");

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/sdl_speaker.h"
+#include "platform/sdl/speaker.h"
 #include "support/disk_audio.h"
 #include "support/kwibo_session.h"
 #include "support/tone_measurement.h"

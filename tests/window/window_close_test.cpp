@@ -6,7 +6,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -20,6 +19,7 @@
 #include "support/disk_audio.h"
 #include "support/kwibo_session.h"
 #include "support/scripted_run.h"
+#include "support/vga_colours.h"
 #include "support/window_picture.h"
 #include "support/x_window.h"
 #include "support/xvfb_display.h"
@@ -57,13 +57,6 @@ Screen ExpectedAfter(const std::vector<Point>& clicks) {
   for (const Point& click : clicks) run.machine.mouse().Click(click.x, click.y);
   run.Run();
   return run.machine.screen();
-}
-
-// How many samples so far are not silence.
-long Sounding(DiskAudioFile& audio) {
-  const std::vector<std::int16_t>& samples = audio.Samples();
-  return static_cast<long>(
-      std::count_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; }));
 }
 
 class WindowCloseTest : public ::testing::TestWithParam<Case> {
@@ -131,11 +124,11 @@ class WindowCloseTest : public ::testing::TestWithParam<Case> {
 
   // Waits until this many samples have sounded.
   ::testing::AssertionResult WaitForSounding(long samples) {
-    for (const auto deadline = std::chrono::steady_clock::now() + 20s; Sounding(audio_) < samples;
-         std::this_thread::sleep_for(1ms)) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+         audio_.SoundingSamples() < samples; std::this_thread::sleep_for(1ms)) {
       if (std::chrono::steady_clock::now() >= deadline) {
         return ::testing::AssertionFailure()
-               << Sounding(audio_) << " of " << samples << " samples sounded";
+               << audio_.SoundingSamples() << " of " << samples << " samples sounded";
       }
     }
     return ::testing::AssertionSuccess();
@@ -198,9 +191,9 @@ TEST_P(WindowCloseTest, EndsWithTheFarewellAndStatusZero) {
       ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game"));
       PlayToTheEnd();
       ASSERT_TRUE(WaitFor("the end-of-game dialog", [&](const RgbImage& shot) {
-        const bool dialog = ShownAt(shot, 221, 156) == kVgaPalette[vga::kDarkGrey] &&
-                            ShownAt(shot, 220, 155) == kVgaPalette[vga::kLightRed] &&
-                            ShownAt(shot, 270, 255) == kVgaPalette[vga::kRed];
+        const bool dialog = ShownAt(shot, 221, 156) == kVgaColours[vga::kDarkGrey] &&
+                            ShownAt(shot, 220, 155) == kVgaColours[vga::kLightRed] &&
+                            ShownAt(shot, 270, 255) == kVgaColours[vga::kRed];
         return dialog ? std::string() : std::string("no dark grey dialog with a red border");
       }));
       break;
@@ -219,7 +212,7 @@ TEST_P(WindowCloseTest, EndsWithTheFarewellAndStatusZero) {
   EXPECT_EQ(WithoutDiskAudioNotice(kwibo_->standard_error()), "");
   if (moment == Moment::kMidThrow) {
     // The throw was sounding and was cut short: the rest of its tones never played.
-    const long sounding = Sounding(audio_);
+    const long sounding = audio_.SoundingSamples();
     EXPECT_GT(sounding, 0) << "no tone had started";
     EXPECT_LT(sounding, kThrowSamples * 9 / 10) << "the whole throw was played";
   }

@@ -34,4 +34,21 @@ void WritePng(const std::string& path, const Picture& picture) {
   png_destroy_write_struct(&png, &info);
 }
 
+Picture ReadPng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    throw std::runtime_error("cannot read " + path + ": " + image.message);
+  }
+  image.format = PNG_FORMAT_RGBA;
+  Picture picture{static_cast<int>(image.width), static_cast<int>(image.height),
+                  std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
+  if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr)) {
+    const std::string message = image.message;
+    png_image_free(&image);
+    throw std::runtime_error("cannot read " + path + ": " + message);
+  }
+  return picture;
+}
+
 }  // namespace kwibo::tools

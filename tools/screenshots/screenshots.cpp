@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/screen_loop.h"
-#include "platform/memory_machine.h"
-#include "platform/scripted_mouse_driver.h"
+#include "platform/memory/memory_machine.h"
+#include "platform/memory/scripted_mouse_driver.h"
 #include "screen_picture.h"
 
 namespace {

@@ -24,14 +24,14 @@ constexpr std::array<std::uint32_t, 16> kRgbaColours = RgbaColours();
 
 WebCanvas::WebCanvas() : rgba_(static_cast<std::size_t>(Screen::kWidth) * Screen::kHeight) {}
 
-void WebCanvas::Present(const Screen& screen) {
-  if (!whole_ && shown_generation_ == screen.generation()) return;
+bool WebCanvas::Present(const Screen& screen) {
+  if (!whole_ && shown_generation_ == screen.generation()) return false;
   const Screen::Pixels& pixels = screen.pixels();
   const std::optional<Area> changed =
       whole_ ? Area{0, 0, Screen::kWidth - 1, Screen::kHeight - 1} : ChangedArea(shown_, pixels);
   shown_generation_ = screen.generation();
   whole_ = false;
-  if (!changed) return;
+  if (!changed) return false;
   for (int y = changed->y1; y <= changed->y2; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * Screen::kWidth;
     for (std::size_t i = row + changed->x1; i <= row + changed->x2; ++i) {
@@ -41,6 +41,7 @@ void WebCanvas::Present(const Screen& screen) {
   }
   web_page::PutPicture(rgba_.data(), changed->x1, changed->y1, changed->x2 - changed->x1 + 1,
                        changed->y2 - changed->y1 + 1);
+  return true;
 }
 
 }  // namespace kwibo

@@ -15,7 +15,8 @@ class WebCanvas {
  public:
   WebCanvas();
 
-  void Present(const Screen& screen);
+  // Sends what changed since the last present; true when a picture went out.
+  bool Present(const Screen& screen);
   // The canvas holds nothing of ours (it was shown afresh): the next present
   // sends the whole picture.
   void Invalidate() { whole_ = true; }

@@ -22,10 +22,17 @@ EM_JS(int, kwibo_take_pointer_event, (int* out), {
   HEAP32[(out >> 2) + 3] = event.y;
   return 1;
 });
-EM_ASYNC_JS(void, kwibo_sleep_until_pointer_event, (),
-            { await Module.kwibo.pointerEventQueued(); });
-EM_ASYNC_JS(void, kwibo_sleep_milliseconds, (double milliseconds),
-            { await new Promise(function(wake) { setTimeout(wake, milliseconds); }); });
+EM_ASYNC_JS(void, kwibo_sleep_until_pointer_event, (double longest_milliseconds), {
+  var queued = Module.kwibo.pointerEventQueued();
+  if (longest_milliseconds < 0) {
+    await queued;
+    return;
+  }
+  var timer = 0;
+  var timeout = new Promise(function(wake) { timer = setTimeout(wake, longest_milliseconds); });
+  await Promise.race([queued, timeout]);
+  clearTimeout(timer);
+});
 EM_JS(void, kwibo_set_arrow_image, (const void* argb, int width, int height),
       { Module.kwibo.setArrowImage(HEAPU32, argb, width, height); });
 EM_JS(void, kwibo_show_arrow, (int visible), { Module.kwibo.showArrow(visible != 0); });
@@ -66,11 +73,8 @@ std::optional<PointerEvent> TakePointerEvent() {
   return PointerEvent{static_cast<std::uint16_t>(fields[0]), fields[1] != 0, fields[2], fields[3]};
 }
 
-void SleepUntilPointerEvent() {
-  kwibo_sleep_until_pointer_event();
-}
-void SleepMilliseconds(double milliseconds) {
-  kwibo_sleep_milliseconds(milliseconds);
+void SleepUntilPointerEvent(std::optional<double> longest_milliseconds) {
+  kwibo_sleep_until_pointer_event(longest_milliseconds ? *longest_milliseconds : -1.0);
 }
 
 void SetArrowImage(const CursorImage& image) {

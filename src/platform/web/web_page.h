@@ -34,11 +34,10 @@ struct PointerEvent {
   int y;
 };
 std::optional<PointerEvent> TakePointerEvent();
-// Sleeps until the page has queued a pointer event; returns at once when one
-// is queued already.
-void SleepUntilPointerEvent();
-// Sleeps on the browser's timer: the page stays responsive and queues events.
-void SleepMilliseconds(double milliseconds);
+// Sleeps on the browser's event loop until the page has queued a pointer
+// event, or for at most the given time when there is one; returns at once when
+// an event is queued already. The page stays responsive meanwhile.
+void SleepUntilPointerEvent(std::optional<double> longest_milliseconds);
 
 // The game's arrow, drawn over the picture where the pointer is.
 void SetArrowImage(const CursorImage& image);

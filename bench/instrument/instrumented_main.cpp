@@ -1,0 +1,25 @@
+// The game as bench/measure.sh times it: the product's own program and
+// backend, with an observer that marks each presented frame, each wait for the
+// player and each mouse button event on standard error.
+
+#include "app/screen_loop.h"
+#include "instrument_mark.h"
+#include "platform/machine_observer.h"
+#include "platform/sdl/run_with_sdl.h"
+
+namespace {
+
+class MarkingObserver : public kwibo::MachineObserver {
+ public:
+  void Presented() override { kwibo::InstrumentMark("present"); }
+  void WaitBegan() override { kwibo::InstrumentMark("wait"); }
+  void ButtonChanged(bool down) override { kwibo::InstrumentMark(down ? "down" : "up"); }
+};
+
+}  // namespace
+
+int main() {
+  MarkingObserver observer;
+  return kwibo::RunWithSdl([](kwibo::Machine& machine) { return kwibo::RunProgram(machine); },
+                           kwibo::WindowSettings{}, observer);
+}

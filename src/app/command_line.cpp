@@ -1,0 +1,139 @@
+#include "app/command_line.h"
+
+#include <getopt.h>
+
+#include <optional>
+#include <string_view>
+
+namespace kwibo {
+namespace {
+
+// The window's options have no short form; these codes stand for them.
+enum WindowOption : int { kFullscreen = 256, kScaling, kMute };
+
+constexpr option kOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"fullscreen", no_argument, nullptr, kFullscreen},
+    {"scaling", required_argument, nullptr, kScaling},
+    {"mute", no_argument, nullptr, kMute},
+    {nullptr, 0, nullptr, 0},
+};
+
+struct ScalingName {
+  std::string_view name;
+  ScalingMode mode;
+};
+constexpr ScalingName kScalingNames[] = {
+    {"auto", ScalingMode::kAuto},
+    {"integer", ScalingMode::kInteger},
+    {"fit", ScalingMode::kFit},
+};
+constexpr const char* kScalingChoices = "auto, integer or fit";
+
+std::optional<ScalingMode> ScalingNamed(std::string_view name) {
+  for (const ScalingName& known : kScalingNames) {
+    if (known.name == name) return known.mode;
+  }
+  return std::nullopt;
+}
+
+// The option as the user typed it, without a value given with '='.
+std::string OptionAsTyped(std::string_view argument) {
+  return std::string(argument.substr(0, argument.find('=')));
+}
+
+// Why getopt_long refused the option it read last. A long option's error
+// leaves optind past it; a short option's, inside a group such as -xh, may not.
+std::string Refusal(char** argv) {
+  const bool long_option = optind > 1 && std::string_view(argv[optind - 1]).substr(0, 2) == "--";
+  if (!long_option) return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
+  // getopt_long names the option in optopt when it is known (perhaps by an
+  // abbreviation) but was given a value.
+  for (const option& known : kOptions) {
+    if (known.name != nullptr && known.val == optopt) {
+      return "option '--" + std::string(known.name) + "' takes no value";
+    }
+  }
+  return "unknown option '" + OptionAsTyped(argv[optind - 1]) + "'";
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(int argc, char** argv) {
+  optind = 0;  // a fresh scan, also for a second call in the same process
+  opterr = 0;  // the messages are ours
+  CommandLine read;
+  // The leading ':' tells a missing value apart from an unknown option.
+  for (int found; (found = getopt_long(argc, argv, ":hV", kOptions, nullptr)) != -1;) {
+    switch (found) {
+      case 'h':
+        return {CommandLine::Action::kShowHelp, "", {}};
+      case 'V':
+        return {CommandLine::Action::kShowVersion, "", {}};
+      case kFullscreen:
+        read.window.fullscreen = true;
+        break;
+      case kMute:
+        read.window.muted = true;
+        break;
+      case kScaling:
+        if (const std::optional<ScalingMode> mode = ScalingNamed(optarg)) {
+          read.window.scaling = *mode;
+          break;
+        }
+        return {CommandLine::Action::kRefuse,
+                "unknown scaling '" + std::string(optarg) + "' (" + kScalingChoices + ")",
+                {}};
+      case ':':
+        return {CommandLine::Action::kRefuse,
+                "option '" + OptionAsTyped(argv[optind - 1]) + "' needs a value (" +
+                    kScalingChoices + ")",
+                {}};
+      default:
+        return {CommandLine::Action::kRefuse, Refusal(argv), {}};
+    }
+  }
+  // getopt_long has moved every argument that is not an option to the end.
+  if (optind < argc) {
+    return {CommandLine::Action::kRefuse,
+            "unexpected argument '" + std::string(argv[optind]) + "'",
+            {}};
+  }
+  return read;
+}
+
+std::string HelpText() {
+  return "Usage: kwibo [OPTION]\n"
+         "KWIBO, a dice game for one player: throw five dice up to three times a turn\n"
+         "and fill the thirteen rows of the score sheet. The game speaks Dutch.\n"
+         "\n"
+         "Options:\n"
+         "  -h, --help     show this help and end\n"
+         "  -V, --version  show the version and end\n"
+         "  --fullscreen   start on the whole screen\n"
+         "  --scaling=auto|integer|fit\n"
+         "                 how the 640x480 picture fills the window: integer keeps\n"
+         "                 whole-number scales with bars around, fit uses all the\n"
+         "                 room it can with sharp edges, auto (the default) takes\n"
+         "                 the whole-number scale when it fills most of the height\n"
+         "  --mute         start with the sound off\n"
+         "\n"
+         "Controls:\n"
+         "  The game is played with the left mouse button alone. Closing the window\n"
+         "  ends it as the menu's EINDE does. The keys belong to the window:\n"
+         "  Alt+Enter, F11  fullscreen on or off\n"
+         "  Escape          leave fullscreen\n"
+         "  M               sound off or on\n"
+         "  Ctrl+Q          end the program, as closing the window does\n"
+         "\n"
+         "The font, system.cpf, is read from the current folder when it holds one,\n"
+         "else from the game's installed data folder, $XDG_DATA_HOME/kwibo or one of\n"
+         "$XDG_DATA_DIRS/kwibo, in this order.\n";
+}
+
+std::string VersionText() {
+  return "kwibo " KWIBO_VERSION "\n";
+}
+
+}  // namespace kwibo

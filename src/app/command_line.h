@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/window_settings.h"
+
+namespace kwibo {
+
+// What the command line asks of the program.
+struct CommandLine {
+  enum class Action { kPlay, kShowHelp, kShowVersion, kRefuse };
+  Action action = Action::kPlay;
+  // With kRefuse: the one line that says what was wrong, without the program's name.
+  std::string error;
+  // With kPlay: how the window is to be.
+  WindowSettings window;
+};
+
+// Reads the options with getopt_long. --help and --version are answered
+// whatever follows them, as GNU programs do; an unknown option, a value given
+// to an option that takes none, a missing or unknown value, or any argument
+// that is not an option is refused. A window option given twice takes its
+// last value.
+CommandLine ReadCommandLine(int argc, char** argv);
+
+// The text of --help: usage, options, the mouse and the window's keys, and where
+// the font is looked for.
+std::string HelpText();
+// The text of --version.
+std::string VersionText();
+// The line after a refusal, on standard error.
+inline constexpr const char* kHelpHint = "Try 'kwibo --help' for more information.";
+
+}  // namespace kwibo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+
+#include "platform/mouse_core.h"
+#include "platform/program_error.h"
+
+namespace kwibo {
+
+// Thrown when a scripted run asks for input after the script's last step.
+struct ScriptExhausted : ProgramError {
+  ScriptExhausted() : ProgramError("the mouse script has run out") {}
+};
+
+// One answer of the scripted mouse: the buttons held and where the pointer is,
+// or the user closing the window.
+struct MouseStep {
+  std::uint16_t buttons;
+  int x;
+  int y;
+  bool closes_window = false;
+};
+
+// A mouse driver that plays a script: every button-state request takes the next
+// step, its position clamped to the range like any other.
+class ScriptedMouseDriver : public MouseCore {
+ public:
+  explicit ScriptedMouseDriver(bool present = true) : MouseCore(present) {}
+
+  void Append(MouseStep step) { script_.push_back(step); }
+  // A complete left click: press and release on the same spot.
+  void Click(int x, int y);
+  // The user closes the window while the program waits for the mouse.
+  void CloseWindow() { Append({0, x(), y(), true}); }
+
+  std::size_t steps_left() const { return script_.size(); }
+  int x() const { return pointer().x; }
+  int y() const { return pointer().y; }
+  int min_x() const { return range().min_x; }
+  int max_x() const { return range().max_x; }
+  int min_y() const { return range().min_y; }
+  int max_y() const { return range().max_y; }
+
+ private:
+  PointerState NextButtonState(bool wait_begins) override;
+
+  std::deque<MouseStep> script_;
+};
+
+}  // namespace kwibo

@@ -1,0 +1,204 @@
+#include "platform/sdl/machine.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/sdl/console_line.h"
+#include "platform/sdl/error.h"
+#include "platform/time_of_day.h"
+
+namespace kwibo {
+namespace {
+
+std::uint16_t ButtonBit(std::uint8_t sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT:
+      return EventMouseDriver::kLeftButton;
+    case SDL_BUTTON_RIGHT:
+      return EventMouseDriver::kRightButton;
+    case SDL_BUTTON_MIDDLE:
+      return EventMouseDriver::kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+// The modifier keys held down, Shift aside, which no key of ours asks about.
+Uint16 ModifiersHeld(const SDL_Keysym& key) {
+  return key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI);
+}
+
+}  // namespace
+
+SdlMachine::SdlMachine(const WindowSettings& settings, MachineObserver& observer)
+    : WindowMachine(observer), settings_(settings), window_(std::make_unique<SdlWindow>()) {
+  speaker_.SetMuted(settings_.muted);
+}
+
+void SdlMachine::OpenGraphics() {
+  screen().Clear();
+  if (!window_) window_ = std::make_unique<SdlWindow>();
+  window_->SetIcons(settings_.icons);
+  if (settings_.fullscreen) window_->SetFullscreen(true);
+  window_->Show();
+  FitPointerToLayout();
+  // Nothing is presented yet: the first wait or tone shows what the program
+  // drew by then, not a black window a moment before it.
+}
+
+bool SdlMachine::PrintLine(std::string_view line) {
+  if (console_lost_) return false;
+  if (WriteLine(stdout, line)) return true;
+  const int reason = errno;
+  console_lost_ = true;
+  WriteLine(stderr,
+            std::string("kwibo: cannot write to standard output: ") + std::strerror(reason));
+  return false;
+}
+void SdlMachine::ReportError(std::string_view line) {
+  WriteLine(stderr, line);
+}
+
+double SdlMachine::SecondsSinceMidnight() {
+  return LocalSecondsSinceMidnight();
+}
+
+void SdlMachine::AwaitEvents(std::optional<Clock::duration> longest) {
+  SDL_Event event;
+  if (!longest) {
+    if (!SDL_WaitEvent(&event)) throw SdlError("SDL_WaitEvent");
+  } else {
+    const double milliseconds = std::chrono::duration<double, std::milli>(*longest).count();
+    if (!SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(milliseconds)))) return;
+  }
+  Handle(event);
+  HandlePendingEvents();
+}
+
+void SdlMachine::HandlePendingEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void SdlMachine::ShowPointer(bool visible) {
+  SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlMachine::MovePointer(int x, int y) {
+  if (!window_) return;
+  // The warp lets go of the hold; the pointer is held again where it now is.
+  window_->pointer().Warp({x, y});
+  window_->pointer().Confine(mouse().range());
+}
+
+void SdlMachine::ConfinePointer(const MouseRange& range) {
+  if (window_) window_->pointer().Confine(range);
+}
+
+void SdlMachine::FitPointerToLayout() {
+  cursor_.UseScale(window_->pointer().scale());
+  window_->pointer().Confine(mouse().range());
+}
+
+void SdlMachine::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      CloseRequested();
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event.window);
+      return;
+    case SDL_KEYDOWN:
+      HandleKey(event.key);
+      return;
+    case SDL_MOUSEMOTION:
+      if (window_) PointerMoved(window_->pointer().ScreenPixelAt(event.motion.x, event.motion.y));
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (window_) {
+        ButtonChanged(ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+                      window_->pointer().ScreenPixelAt(event.button.x, event.button.y));
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void SdlMachine::HandleWindowEvent(const SDL_WindowEvent& event) {
+  if (!window_ || event.windowID != window_->id()) return;
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      CloseRequested();
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      window_->UpdateLayout();
+      FitPointerToLayout();
+      return;
+    // The hold is made where the window stood when it was set: it follows the
+    // window wherever it goes, and lets go while the window is not in use.
+    case SDL_WINDOWEVENT_MOVED:
+      window_->pointer().FollowWindow(mouse().range());
+      return;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      window_->pointer().Confine(mouse().range());
+      return;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      window_->pointer().Confine(MouseRange{});
+      return;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+      window_->pointer().Confine(mouse().range());
+      window_->NeedsRepaint();
+      return;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      window_->NeedsRepaint();
+      return;
+    default:
+      return;
+  }
+}
+
+void SdlMachine::HandleKey(const SDL_KeyboardEvent& key) {
+  // A key held down acts once, not again with every repeat.
+  if (!window_ || key.repeat != 0) return;
+  const Uint16 held = ModifiersHeld(key.keysym);
+  switch (key.keysym.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if ((held & KMOD_ALT) != 0 && (held & ~KMOD_ALT) == 0) SetFullscreen(!window_->fullscreen());
+      return;
+    case SDLK_F11:
+      if (held == 0) SetFullscreen(!window_->fullscreen());
+      return;
+    case SDLK_ESCAPE:
+      if (held == 0 && window_->fullscreen()) SetFullscreen(false);
+      return;
+    case SDLK_q:
+      if ((held & KMOD_CTRL) != 0 && (held & ~KMOD_CTRL) == 0) CloseRequested();
+      return;
+    case SDLK_m:
+      if (held == 0) speaker_.SetMuted(!speaker_.muted());
+      return;
+    default:
+      return;
+  }
+}
+
+void SdlMachine::SetFullscreen(bool fullscreen) {
+  window_->SetFullscreen(fullscreen);
+  // A window opened again after text mode opens as the player left it.
+  settings_.fullscreen = fullscreen;
+  // SDL knows the new size once the window manager has given it; the picture
+  // and the pointer follow now, and again when the size-changed event comes.
+  window_->UpdateLayout();
+  FitPointerToLayout();
+}
+
+}  // namespace kwibo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/machine_observer.h"
+#include "platform/sdl/arrow_cursor.h"
+#include "platform/sdl/speaker.h"
+#include "platform/sdl/window.h"
+#include "platform/window_machine.h"
+#include "platform/window_settings.h"
+
+namespace kwibo {
+
+// The desktop machine: the screen in an SDL window, the mouse from the
+// window's events, the speaker on the audio device, the console on standard
+// output and standard error. Lives between SDL_Init and SDL_Quit; throws
+// SdlError when its window cannot be opened.
+class SdlMachine : public WindowMachine {
+ public:
+  SdlMachine(const WindowSettings& settings, MachineObserver& observer);
+
+  void OpenGraphics() override;
+  void ReturnToTextMode() override { window_.reset(); }
+  bool PrintLine(std::string_view line) override;
+  void ReportError(std::string_view line) override;
+  void Beep() override { speaker_.Beep(); }
+  double SecondsSinceMidnight() override;
+
+ private:
+  // WindowMachine
+  bool Present(const Screen& screen) override { return window_ && window_->Present(screen); }
+  void AwaitEvents(std::optional<Clock::duration> longest) override;
+  void StartSound(double frequency_hz, double seconds) override {
+    speaker_.Play(frequency_hz, seconds);
+  }
+  void StopSound() override { speaker_.Silence(); }
+
+  // PointerWindow, through WindowMachine
+  void HandlePendingEvents() override;
+  void ShowPointer(bool visible) override;
+  void MovePointer(int x, int y) override;
+  void ConfinePointer(const MouseRange& range) override;
+
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  // The window's own keys: fullscreen, mute and quit. The game is played
+  // with the mouse alone and sees no key.
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void SetFullscreen(bool fullscreen);
+  // The pointer follows a new layout of the window: its scale and its hold.
+  void FitPointerToLayout();
+
+  WindowSettings settings_;
+  SdlSpeaker speaker_;
+  SdlArrowCursor cursor_;
+  std::unique_ptr<SdlWindow> window_;
+  bool console_lost_ = false;  // a line failed to reach standard output
+};
+
+}  // namespace kwibo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/machine.h"
+#include "platform/machine_observer.h"
+#include "platform/window_settings.h"
+
+namespace kwibo {
+
+// Runs the program on the desktop: an SDL window, mouse and audio device.
+// Returns the program's exit status; when no window can be opened at all it
+// says why on standard error and returns 1.
+int RunWithSdl(const std::function<int(Machine&)>& program, const WindowSettings& settings);
+// The same, the observer told of what the machine does as it happens.
+int RunWithSdl(const std::function<int(Machine&)>& program, const WindowSettings& settings,
+               MachineObserver& observer);
+
+}  // namespace kwibo

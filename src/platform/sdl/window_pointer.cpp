@@ -1,0 +1,77 @@
+#include "platform/sdl/window_pointer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/screen.h"
+#include "platform/sdl/window.h"
+#include "platform/window_scale.h"
+
+namespace kwibo {
+
+int WindowPointer::scale() const {
+  const WindowLayout& layout = window_.layout();
+  return std::max(
+      1, static_cast<int>(std::lround(layout.viewport.scale / layout.output_per_window_x)));
+}
+
+Point WindowPointer::ScreenPixelAt(int window_x, int window_y) const {
+  const WindowLayout& layout = window_.layout();
+  return kwibo::ScreenPixelAt(layout.viewport, window_x * layout.output_per_window_x,
+                              window_y * layout.output_per_window_y);
+}
+
+Point WindowPointer::WindowPointOf(Point at) const {
+  const WindowLayout& layout = window_.layout();
+  const Point output = OutputCentreOf(layout.viewport, at.x, at.y);
+  return {static_cast<int>(output.x / layout.output_per_window_x),
+          static_cast<int>(output.y / layout.output_per_window_y)};
+}
+
+void WindowPointer::Warp(Point at) const {
+  // While the pointer is held, SDL (2.26 under X11) leaves a warp undone: let
+  // go first.
+  SDL_SetWindowMouseRect(window_.handle(), nullptr);
+  const Point point = WindowPointOf(at);
+  SDL_WarpMouseInWindow(window_.handle(), point.x, point.y);
+}
+
+bool WindowPointer::Holds(const MouseRange& range) {
+  // On DOS a range as large as the screen only kept the cursor on the display;
+  // here that would trap the desktop's pointer in the window, so only a
+  // narrower range (a dialog's) holds the pointer.
+  return range.min_x > 0 || range.min_y > 0 || range.max_x < Screen::kWidth - 1 ||
+         range.max_y < Screen::kHeight - 1;
+}
+
+void WindowPointer::FollowWindow(const MouseRange& range) const {
+  if (!Holds(range)) return;
+  // A moved window leaves the pointer where it was on the desktop: it goes
+  // back over the screen pixel it was last seen over, kept within the range.
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  const Point last = ScreenPixelAt(x, y);
+  Warp(
+      {std::clamp(last.x, range.min_x, range.max_x), std::clamp(last.y, range.min_y, range.max_y)});
+  Confine(range);
+}
+
+void WindowPointer::Confine(const MouseRange& range) const {
+  if (!Holds(range)) {
+    SDL_SetWindowMouseRect(window_.handle(), nullptr);
+    return;
+  }
+  const WindowLayout& layout = window_.layout();
+  const Rect output =
+      OutputRectOf(layout.viewport, range.min_x, range.min_y, range.max_x, range.max_y);
+  const int left = static_cast<int>(std::ceil(output.x / layout.output_per_window_x));
+  const int top = static_cast<int>(std::ceil(output.y / layout.output_per_window_y));
+  const int right = static_cast<int>((output.x + output.width) / layout.output_per_window_x);
+  const int bottom = static_cast<int>((output.y + output.height) / layout.output_per_window_y);
+  const SDL_Rect rect{left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
+  SDL_SetWindowMouseRect(window_.handle(), &rect);
+}
+
+}  // namespace kwibo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/event_mouse_driver.h"
+#include "platform/geometry.h"
+
+namespace kwibo {
+
+class SdlWindow;
+
+// The system pointer over the window: window coordinates (of mouse events) to
+// screen pixels, the pointer put over a screen pixel, and the pointer held
+// over part of the screen. It follows the window's layout as it changes.
+class WindowPointer {
+ public:
+  explicit WindowPointer(const SdlWindow& window) : window_(window) {}
+
+  // The scale of the picture in window coordinates: the arrow cursor's scale.
+  int scale() const;
+
+  Point ScreenPixelAt(int window_x, int window_y) const;
+  // Puts the pointer over the screen pixel; any hold is let go (to be set
+  // again after).
+  void Warp(Point at) const;
+  // Holds the pointer over the range where the window now is.
+  void Confine(const MouseRange& range) const;
+  // After the window moved: the pointer, when held, moves with it and is held
+  // again.
+  void FollowWindow(const MouseRange& range) const;
+
+ private:
+  // Whether the range is narrow enough to hold the pointer to.
+  static bool Holds(const MouseRange& range);
+  Point WindowPointOf(Point at) const;
+
+  const SdlWindow& window_;
+};
+
+}  // namespace kwibo

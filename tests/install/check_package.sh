@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# One check of what cpack (the package in FOLDER, unpacked in FOLDER/root)
+# and the install (PREFIX) made:
+#   check_package.sh Lintian|DesktopEntries|AppStream|Versions FOLDER PREFIX BINDIR VERSION BUILD
+# Status 77 (skipped) when the checker is not installed.
+set -euo pipefail
+check="$1"
+folder="$2"
+prefix="$3"
+bindir="$4"
+version="$5"
+build="$6"
+package=("$folder"/kwibo_*.deb)
+root="$folder/root"
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+needs() {
+  command -v "$1" >/dev/null || { echo "$1 is not installed: skipped"; exit 77; }
+}
+
+case "$check" in
+  Lintian)
+    needs lintian
+    # Errors and warnings fail; the pedantic and informational tags are shown.
+    tags="$(lintian --display-info --pedantic "${package[0]}" 2>/dev/null)"
+    echo "$tags"
+    if grep -qE '^[EW]: ' <<<"$tags"; then fail "lintian: errors or warnings"; fi
+    ;;
+  DesktopEntries)
+    needs desktop-file-validate
+    # A prefix whose name holds characters the desktop entry must quote.
+    odd="$folder/odd prefix \$HOME"
+    rm -rf "$odd"
+    cmake --install "$build" --prefix "$odd" --component kwibo >/dev/null
+    entries=("$root"/usr/share/applications/*.desktop "$prefix"/share/applications/*.desktop
+             "$odd"/share/applications/*.desktop)
+    desktop-file-validate "${entries[@]}" || fail "desktop-file-validate failed"
+    exec_of() { sed -n 's/^Exec=//p' "$1"; }
+    # By name where the binary is on the PATH, by its path elsewhere.
+    [ -x "$root/usr/games/kwibo" ] || fail "the package has no /usr/games/kwibo"
+    [ "$(exec_of "${entries[0]}")" = kwibo ] || fail "package: Exec=$(exec_of "${entries[0]}")"
+    [ "$(exec_of "${entries[1]}")" = "$prefix/$bindir/kwibo" ] ||
+      fail "prefix: Exec=$(exec_of "${entries[1]}")"
+    [ -x "$prefix/$bindir/kwibo" ] || fail "no binary at $prefix/$bindir/kwibo"
+    expected="\"${odd//\$/\\\\\$}/$bindir/kwibo\""
+    [ "$(exec_of "${entries[2]}")" = "$expected" ] ||
+      fail "odd prefix: Exec=$(exec_of "${entries[2]}"), expected $expected"
+    ;;
+  AppStream)
+    needs appstreamcli
+    appstreamcli validate --no-net --pedantic "$root"/usr/share/metainfo/*.xml \
+      "$prefix"/share/metainfo/*.xml || fail "appstreamcli validate failed"
+    # The metadata with the desktop entry and the icons it names, as a software centre sees them.
+    appstreamcli validate-tree --no-net --pedantic "$root" || fail "appstreamcli validate-tree failed"
+    ;;
+  Versions)
+    # Every file that states the version states this one.
+    changelog="$(gzip -dc "$root/usr/share/doc/kwibo/changelog.gz" | head -1)"
+    [[ "$changelog" == "kwibo ($version) "* ]] || fail "changelog: $changelog"
+    grep -q "<release version=\"$version\"" "$root"/usr/share/metainfo/*.xml ||
+      fail "the AppStream data has no release $version"
+    gzip -dc "$root/usr/share/man/man6/kwibo.6.gz" | grep -q "^\.TH KWIBO 6 .* \"KWIBO $version\"" ||
+      fail "the manual page is not of version $version"
+    [ "$(dpkg-deb -f "${package[0]}" Version)" = "$version" ] || fail "the package is not $version"
+    ;;
+  *)
+    fail "unknown check: $check"
+    ;;
+esac

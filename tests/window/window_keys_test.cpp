@@ -1,0 +1,265 @@
+// The window's own keys and icon, in a real window under a window manager
+// (openbox) on a 1366x768 screen, as a player has them: Alt+Enter and F11 to
+// fullscreen and back, Escape out of it, Ctrl+Q to quit, M to mute; the die
+// face as the window's icon.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/die_icon.h"
+#include "platform/window_scale.h"
+#include "support/child_process.h"
+#include "support/disk_audio.h"
+#include "support/kwibo_session.h"
+#include "support/managed_display.h"
+#include "support/scripted_run.h"
+#include "support/window_picture.h"
+#include "support/x_window.h"
+
+namespace kwibo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kScreenWidth = 1366;
+constexpr int kScreenHeight = 768;
+constexpr const char* kFarewell = "Adios: tot de volgende keer !!!\n\n";
+// A throw is 25 tones of 0.1 clock tick.
+constexpr long kThrowSamples = static_cast<long>(25 * 0.1 / 18.2 * kDiskAudioSampleRateHz);
+
+constexpr WindowGeometry kWholeScreen{0, 0, kScreenWidth, kScreenHeight};
+
+// The screen the program shows after these clicks from start-up, from the
+// in-memory machine.
+Screen ExpectedAfter(const std::vector<Point>& clicks) {
+  ScriptedRun run;
+  for (const Point& click : clicks) run.machine.mouse().Click(click.x, click.y);
+  run.Run();
+  return run.machine.screen();
+}
+
+class WindowKeysTest : public ::testing::Test {
+ protected:
+  // Xvfb, openbox once it manages the screen, then kwibo with these options,
+  // its sound into a disk audio file.
+  void Start(const std::vector<std::string>& options) {
+    display_ = std::make_unique<ManagedDisplay>(std::to_string(kScreenWidth) + "x" +
+                                                std::to_string(kScreenHeight) + "x24");
+    x_connection_ = std::make_unique<XConnection>(display_->name());
+    std::vector<std::string> arguments{KWIBO_BINARY};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    std::vector<std::string> environment = audio_.Environment();
+    environment.push_back("DISPLAY=" + display_->name());
+    kwibo_ = std::make_unique<ChildProcess>(arguments, environment);
+    window_ = x_connection_->WaitForWindow("KWIBO", 20s);
+    ASSERT_NE(window_, 0u) << "no KWIBO window; stderr: " << kwibo_->standard_error();
+  }
+
+  WindowGeometry Geometry() { return display_->Geometry(window_); }
+
+  // Waits until the window manager has given the window a geometry `wanted`
+  // accepts; says what it has otherwise.
+  ::testing::AssertionResult Becomes(const std::function<bool(const WindowGeometry&)>& wanted) {
+    WindowGeometry now;
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
+      now = Geometry();
+      if (wanted(now)) return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the window is " << now;
+  }
+  ::testing::AssertionResult Becomes(const WindowGeometry& wanted) {
+    return Becomes([&](const WindowGeometry& now) { return now == wanted; }) << ", not " << wanted;
+  }
+
+  // Keys as xdotool names them, typed into the window once it has the focus.
+  void Press(const std::string& keys) {
+    const CommandResult result =
+        RunCommand({"xdotool", "windowactivate", "--sync", std::to_string(window_), "key", keys},
+                   {"DISPLAY=" + display_->name()});
+    ASSERT_EQ(result.status, 0) << "xdotool could not press " << keys << ": " << result.error;
+  }
+
+  void Run(const std::vector<std::string>& command) {
+    const CommandResult result = RunCommand(command, {"DISPLAY=" + display_->name()});
+    ASSERT_EQ(result.status, 0) << command.front() << ": " << result.error;
+  }
+
+  // Clicks the screen point where the window, however big, shows it.
+  void Click(Point at) {
+    const WindowGeometry geometry = Geometry();
+    const Point in_window =
+        OutputCentreOf(LetterboxViewport(geometry.width, geometry.height), at.x, at.y);
+    ASSERT_TRUE(x_connection_->Click(window_, in_window.x, in_window.y));
+  }
+
+  // Waits until the window shows `screen` at its present size.
+  ::testing::AssertionResult Shows(const Screen& screen, const char* what) {
+    PictureDifference difference;
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
+      difference = CompareWithScreen(x_connection_->Screenshot(window_), screen);
+      if (difference.count == 0) return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "the window does not show " << what << ": " << difference.first;
+  }
+
+  long Sounding() {
+    const std::vector<std::int16_t>& samples = audio_.Samples();
+    return static_cast<long>(
+        std::count_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; }));
+  }
+
+  // Waits until the sound device has written this many samples, silent or not.
+  ::testing::AssertionResult WaitForWritten(std::size_t samples) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+         audio_.Samples().size() < samples; std::this_thread::sleep_for(5ms)) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        return ::testing::AssertionFailure() << audio_.Samples().size() << " samples written";
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  void ExpectFarewell() {
+    const std::optional<int> status = kwibo_->WaitForExit(20s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(kwibo_->standard_output(), kFarewell);
+    EXPECT_EQ(WithoutDiskAudioNotice(kwibo_->standard_error()), "");
+  }
+
+  DiskAudioFile audio_;
+  std::unique_ptr<ManagedDisplay> display_;
+  std::unique_ptr<XConnection> x_connection_;
+  std::unique_ptr<ChildProcess> kwibo_;
+  XWindowId window_ = 0;
+};
+
+// Into fullscreen with one key, out of it with another; the window comes back
+// to where and how big it was, and a key that has nothing to leave does nothing.
+TEST_F(WindowKeysTest, FullscreenKeysCoverTheScreenAndGiveTheWindowBack) {
+  struct Case {
+    const char* enter;
+    const char* leave;
+  };
+  const Case cases[] = {
+      {"alt+Return", "alt+Return"},
+      {"F11", "F11"},
+      {"F11", "Escape"},
+      {"alt+KP_Enter", "Escape"},
+  };
+  ASSERT_NO_FATAL_FAILURE(Start({"--scaling=integer"}));
+  Run({"xdotool", "windowmove", "--sync", std::to_string(window_), "40", "30", "windowsize",
+       "--sync", std::to_string(window_), "700", "520"});
+  const WindowGeometry windowed = Geometry();
+  ASSERT_EQ(windowed.width, 700);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.enter) + " then " + c.leave);
+    ASSERT_NO_FATAL_FAILURE(Press(c.enter));
+    ASSERT_TRUE(Becomes(kWholeScreen));
+    ASSERT_NO_FATAL_FAILURE(Press(c.leave));
+    ASSERT_TRUE(Becomes(windowed));
+  }
+  ASSERT_NO_FATAL_FAILURE(Press("Escape"));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(Geometry(), windowed) << "Escape changed a window that was not fullscreen";
+}
+
+// Started fullscreen, the picture and the clicks follow the whole screen at
+// once; Escape gives back the window the program opens without the option.
+TEST_F(WindowKeysTest, StartsFullscreenPlaysThereAndEscapeLeavesIt) {
+  ASSERT_NO_FATAL_FAILURE(Start({"--fullscreen", "--scaling=integer"}));
+  ASSERT_TRUE(Becomes(kWholeScreen));
+  ASSERT_TRUE(Shows(ExpectedAfter({}), "the main menu over the whole screen"));
+  ASSERT_NO_FATAL_FAILURE(Click(click::kSpelen));
+  ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game over the whole screen"));
+  ASSERT_NO_FATAL_FAILURE(Press("Escape"));
+  ASSERT_TRUE(Becomes([](const WindowGeometry& now) {
+    return now.width == Screen::kWidth && now.height == Screen::kHeight;
+  }));
+  const WindowGeometry windowed = Geometry();
+  EXPECT_TRUE(windowed.x > 0 && windowed.y > 0 && windowed.x + windowed.width < kScreenWidth &&
+              windowed.y + windowed.height < kScreenHeight)
+      << "the window is " << windowed << ", not on the screen";
+  ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game in the window"));
+  ASSERT_NO_FATAL_FAILURE(Click(click::kMenu));
+  ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen, click::kMenu}), "the menu in the window"));
+}
+
+TEST_F(WindowKeysTest, ControlQEndsTheProgramAsClosingTheWindowDoes) {
+  ASSERT_NO_FATAL_FAILURE(Start({}));
+  ASSERT_TRUE(Shows(ExpectedAfter({}), "the main menu"));
+  ASSERT_NO_FATAL_FAILURE(Click(click::kSpelen));
+  ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game"));
+  // The game takes no keys; a Q alone, or with another modifier, is not the
+  // quit key.
+  for (const char* key : {"q", "alt+q", "Return", "space", "1"}) {
+    ASSERT_NO_FATAL_FAILURE(Press(key));
+  }
+  ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game as it was"));
+  ASSERT_TRUE(kwibo_->running());
+  ASSERT_NO_FATAL_FAILURE(Press("ctrl+q"));
+  ExpectFarewell();
+}
+
+// Muted, the help viewer's beep and a whole throw write silence only, while
+// the device goes on writing; after M the next throw sounds in full.
+TEST_F(WindowKeysTest, MutedEverythingIsSilentUntilMTurnsTheSoundOn) {
+  ASSERT_NO_FATAL_FAILURE(Start({"--mute"}));
+  ASSERT_TRUE(Shows(ExpectedAfter({}), "the main menu"));
+  const std::vector<Point> to_a_throw{click::kHelp, click::kPreviousPage, click::kMenu,
+                                      click::kSpelen};
+  for (std::size_t i = 1; i <= to_a_throw.size(); ++i) {
+    ASSERT_NO_FATAL_FAILURE(Click(to_a_throw[i - 1]));
+    const std::vector<Point> so_far(to_a_throw.begin(), to_a_throw.begin() + i);
+    ASSERT_TRUE(Shows(ExpectedAfter(so_far), "the screen after a click"));
+  }
+  ASSERT_NO_FATAL_FAILURE(Click(click::kDobbellen));
+  // The throw lasts 137 ms; by the time the device has written a second
+  // after the click, it is over.
+  const std::size_t written = audio_.Samples().size();
+  ASSERT_TRUE(WaitForWritten(written + kDiskAudioSampleRateHz));
+  EXPECT_EQ(Sounding(), 0) << "a muted beep or throw sounded";
+
+  ASSERT_NO_FATAL_FAILURE(Press("m"));
+  ASSERT_NO_FATAL_FAILURE(Click(click::kDobbellen));
+  ASSERT_TRUE(WaitForWritten(audio_.Samples().size() + kDiskAudioSampleRateHz));
+  // One throw sounds in full, within a tone's rounding.
+  EXPECT_GT(Sounding(), kThrowSamples * 98 / 100);
+  EXPECT_LT(Sounding(), kThrowSamples * 102 / 100);
+}
+
+TEST_F(WindowKeysTest, TheWindowsIconIsTheDieFaceAtEverySize) {
+  ASSERT_NO_FATAL_FAILURE(Start({}));
+  const std::vector<unsigned long> property =
+      display_->Property(window_, "_NET_WM_ICON", "CARDINAL");
+  std::vector<unsigned long> expected;
+  for (const int size : kDieIconSizes) {
+    const RgbaPicture icon = DieIcon(size);
+    expected.push_back(static_cast<unsigned long>(size));
+    expected.push_back(static_cast<unsigned long>(size));
+    for (std::size_t at = 0; at < icon.rgba.size(); at += 4) {
+      expected.push_back(static_cast<unsigned long>(icon.rgba[at + 3]) << 24 |
+                         static_cast<unsigned long>(icon.rgba[at]) << 16 |
+                         static_cast<unsigned long>(icon.rgba[at + 1]) << 8 | icon.rgba[at + 2]);
+    }
+  }
+  ASSERT_EQ(property.size(), expected.size()) << "not the die at 16 to 256 pixels";
+  const auto [found, wanted] = std::mismatch(property.begin(), property.end(), expected.begin());
+  EXPECT_TRUE(found == property.end())
+      << "item " << (found - property.begin()) << " of the icon is " << std::hex << *found
+      << ", not the die face's " << *wanted;
+}
+
+}  // namespace
+}  // namespace kwibo::testing

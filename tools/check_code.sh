@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The checks CI makes before the tests: the includes keep to the layers
+# (check_layers.sh), every C++ file is formatted as .clang-format says, and
+# clang-tidy finds nothing in src/ (the checks in .clang-tidy).
+#   check_code.sh [BUILD_FOLDER]    build by default; JOBS sets clang-tidy's parallel runs
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+jobs=${JOBS:-6}
+
+bash tools/install-deps.sh test
+
+status=0
+bash tools/check_layers.sh src || status=1
+
+mapfile -d '' sources < <(find src tests bench tools -type f \( -name '*.h' -o -name '*.cpp' \) \
+  -print0 | sort -z)
+if clang-format --dry-run -Werror "${sources[@]}"; then
+  echo "check_code: ${#sources[@]} files formatted"
+else
+  status=1
+fi
+
+# clang-tidy reads the compiler's commands; configuring again picks up new files.
+cmake -S . -B "$build" >/dev/null
+# The browser backend (src/platform/web/) is built by emscripten. Only what the
+# desktop build compiles of it as well (for its tests) has a command in the
+# desktop's compile_commands.json; for the rest clang-tidy would guess one and
+# fail on emscripten's headers, so it is left to the web tests' build, which
+# has warnings as errors. Formatting and layering cover all of it.
+mapfile -d '' units < <(find src -type f -name '*.cpp' -print0 | sort -z)
+checked=()
+for unit in "${units[@]}"; do
+  if [[ $unit == src/platform/web/* ]] &&
+    ! grep -qF "\"file\": \"$PWD/$unit\"" "$build/compile_commands.json"; then
+    continue
+  fi
+  checked+=("$unit")
+done
+units=("${checked[@]}")
+tidy_log=$(mktemp)
+trap 'rm -f "$tidy_log"' EXIT
+if printf '%s\0' "${units[@]}" | xargs -0 -P "$jobs" -n 4 clang-tidy -p "$build" --quiet \
+  >"$tidy_log" 2>&1; then
+  echo "check_code: clang-tidy found nothing in ${#units[@]} files of src/"
+else
+  # A finding in a header comes once from every file that includes it: each
+  # once here, without the notes (clang-tidy -p build FILE shows them).
+  findings=$(grep -E '^[^ ]+:[0-9]+:[0-9]+: (error|warning):' "$tidy_log" | sed "s|^$PWD/||" |
+    sort -u || true)
+  if [[ -n $findings ]]; then
+    echo "$findings" >&2
+    echo "check_code: clang-tidy found the above in src/" >&2
+  else
+    cat "$tidy_log" >&2
+  fi
+  status=1
+fi
+
+exit "$status"
