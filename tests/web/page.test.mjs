@@ -6,24 +6,16 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
 import {LaunchBrowser, NewPage, WaitFor} from './support/browser.mjs';
 import {site} from './support/environment.mjs';
 import {GameSession} from './support/game_session.mjs';
 import {ServeFolder} from './support/page_server.mjs';
 import {points} from './support/reference.mjs';
+import {ServedPage} from './support/served_page.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await ServeFolder(site);
-  browser = await LaunchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = ServedPage();
 
 async function Terminal(page) {
   return page.evaluate(() => ({
@@ -40,17 +32,19 @@ test(
       assert.deepEqual(
           fs.readdirSync(site).sort(),
           ['index.html', 'kwibo.js', 'kwibo.wasm', 'system.cpf', 'system.cpf.NOTICE']);
-      const session =
-          await GameSession.Start(browser, server.url, {clicks: [points.spelen, points.dobbellen]});
+      const session = await GameSession.Start(
+          served.browser, served.server.url, {clicks: [points.spelen, points.dobbellen]});
       const elsewhere = [];
       await session.page.route('**/*', (route) => {
-        if (!route.request().url().startsWith(server.url)) elsewhere.push(route.request().url());
+        if (!route.request().url().startsWith(served.server.url))
+          elsewhere.push(route.request().url());
         return route.continue();
       });
       while (session.NextStep()) await session.Play();
       assert.deepEqual(elsewhere, []);
       assert.deepEqual(
-          [...new Set(server.requested)].sort(), ['/', '/kwibo.js', '/kwibo.wasm', '/system.cpf']);
+          [...new Set(served.server.requested)].sort(),
+          ['/', '/kwibo.js', '/kwibo.wasm', '/system.cpf']);
       assert.deepEqual(session.page.errors, []);
     });
 
@@ -62,7 +56,7 @@ test(
       fs.rmSync(path.join(folder, 'system.cpf'));
       const bare = await ServeFolder(root);
       try {
-        const page = await NewPage(browser);
+        const page = await NewPage(served.browser);
         await page.goto(bare.url + 'kwibo/');
         const ended =
             await WaitFor(async () => ((await Terminal(page)).shown ? undefined : 'no message'));
@@ -80,7 +74,8 @@ test(
     });
 
 test('EINDE: the farewell as a terminal shows it, and the page starts again', async () => {
-  const session = await GameSession.Start(browser, server.url, {clicks: [points.einde]});
+  const session =
+      await GameSession.Start(served.browser, served.server.url, {clicks: [points.einde]});
   const page = session.page;
   const step = await session.Play();
   assert.equal(step.status, 0);
@@ -105,7 +100,7 @@ test(
     'served over plain http from another machine (no secure context), the game plays', async () => {
       const remote = await LaunchBrowser(['--host-resolver-rules=MAP kwibo.example 127.0.0.1']);
       try {
-        const url = server.url.replace('127.0.0.1', 'kwibo.example');
+        const url = served.server.url.replace('127.0.0.1', 'kwibo.example');
         const session = await GameSession.Start(
             remote, url, {clicks: [points.spelen, points.dobbellen, points.dobbellen]});
         assert.equal(await session.page.evaluate(() => window.isSecureContext), false);

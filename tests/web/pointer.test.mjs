@@ -6,24 +6,14 @@
 // the game has the pointer, and a press made during a throw is kept for the
 // wait after it, as the mouse driver keeps it.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {CanvasRect, LaunchBrowser, PagePoint, ReadScreen, WaitFor} from './support/browser.mjs';
-import {site} from './support/environment.mjs';
+import {CanvasRect, PagePoint, ReadScreen, WaitFor} from './support/browser.mjs';
 import {GameSession} from './support/game_session.mjs';
-import {ServeFolder} from './support/page_server.mjs';
 import {points} from './support/reference.mjs';
+import {ServedPage} from './support/served_page.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await ServeFolder(site);
-  browser = await LaunchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = ServedPage();
 
 // The play button accepts x 170 to 470, y 70 to 120, its outline included.
 const kEdgeClicks = [[169, 95], [170, 70], points.stoppen, [471, 95], [470, 120], points.stoppen];
@@ -46,7 +36,8 @@ for (const {width, height, deviceScaleFactor, scale} of kScales) {
           scale.toFixed(3)}, clicks on the edge pixels`,
       async () => {
         const session = await GameSession.Start(
-            browser, server.url, {clicks: kEdgeClicks, page: {width, height, deviceScaleFactor}});
+            served.browser, served.server.url,
+            {clicks: kEdgeClicks, page: {width, height, deviceScaleFactor}});
         const rect = await CanvasRect(session.page);
         assert.ok(Math.abs(rect.width - 640 * scale) < 0.02, `the canvas is ${rect.width} wide`);
         assert.ok(Math.abs(rect.height - 480 * scale) < 0.02, `the canvas is ${rect.height} high`);
@@ -93,7 +84,7 @@ async function WatchTakenEvents(page) {
 
 test('the arrow, a release outside the canvas, and the pointer clamped to the range', async () => {
   // 1000x720: scale 1.5, with bars of 20 CSS pixels left and right.
-  const session = await GameSession.Start(browser, server.url, {
+  const session = await GameSession.Start(served.browser, served.server.url, {
     clicks: [points.info, [300, 300], points.einde],
     page: {width: 1000, height: 720},
   });
@@ -147,7 +138,8 @@ test(
     'a press made during a throw counts at its release after it; a click made and ended within the throw is not seen',
     async () => {
       const session = await GameSession.Start(
-          browser, server.url, {clicks: [points.spelen, points.dobbellen, points.dice[1]]});
+          served.browser, served.server.url,
+          {clicks: [points.spelen, points.dobbellen, points.dice[1]]});
       const page = session.page;
       await session.Play();  // SPELEN
 

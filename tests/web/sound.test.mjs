@@ -2,13 +2,12 @@
 // renders it and measured as the window's sound test measures its disk audio
 // file: which pitches, how long, in what order. M turns the sound off and on.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {LaunchBrowser, WaitFor} from './support/browser.mjs';
-import {site} from './support/environment.mjs';
+import {WaitFor} from './support/browser.mjs';
 import {GameSession} from './support/game_session.mjs';
-import {ServeFolder} from './support/page_server.mjs';
 import {points} from './support/reference.mjs';
+import {ServedPage} from './support/served_page.mjs';
 import {Measure, RecordedSamples} from './support/sound.mjs';
 
 // A throw sounds 25 tones of 0.1 clock tick each, 1/182 s: die 1 to 5 at
@@ -22,16 +21,7 @@ const kSeenEnoughSamples = 100;
 const kBeepHz = 896;
 const kLengthToleranceSamples = 2;
 
-let server;
-let browser;
-before(async () => {
-  server = await ServeFolder(site);
-  browser = await LaunchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = ServedPage();
 
 // The sound after `from` (a sample index), once it holds a whole throw.
 async function ThrowHeard(page, from) {
@@ -99,7 +89,7 @@ test(
         points.dobbellen,
         points.stoppen,
       ];
-      const session = await GameSession.Start(browser, server.url, {clicks});
+      const session = await GameSession.Start(served.browser, served.server.url, {clicks});
       const page = session.page;
       for (let i = 0; i < 9; ++i) await session.Play();
 

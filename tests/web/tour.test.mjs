@@ -3,28 +3,17 @@
 // compared, pixel for pixel, with the in-memory program's screen after the
 // same clicks, and the beeps heard with the beeps it sounds.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {LaunchBrowser} from './support/browser.mjs';
-import {site} from './support/environment.mjs';
 import {GameSession} from './support/game_session.mjs';
-import {ServeFolder} from './support/page_server.mjs';
+import {ServedPage} from './support/served_page.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await ServeFolder(site);
-  browser = await LaunchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = ServedPage();
 
 test(
     'menu, help, info, a game left, a game played to its end, NEE, EINDE', {timeout: 240000},
     async () => {
-      const session = await GameSession.Start(browser, server.url);
+      const session = await GameSession.Start(served.browser, served.server.url);
       let step;
       while ((step = session.NextStep())) await session.Play();
 
