@@ -1,11 +1,16 @@
 # The two commands of the README: `make run` builds and starts the game,
 # `make test` builds and runs every test. Both install what is missing first.
+# `make web` builds the browser page into $(WEB_BUILD)/site, `make run-web`
+# serves it on this machine.
 BUILD ?= build
+WEB_BUILD ?= build-web
+WEB_CMAKE_FLAGS ?=
+WEB_PORT ?= 8000
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test build bench measure fuzz sanitize deps-run deps-test
+.PHONY: run test build web run-web bench measure measure-web fuzz sanitize deps-run deps-test deps-web
 
 run: deps-run
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -19,11 +24,22 @@ build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
 
+web: deps-web
+	emcmake cmake -S web -B $(WEB_BUILD) $(WEB_CMAKE_FLAGS)
+	cmake --build $(WEB_BUILD) -j$(JOBS)
+
+run-web: web
+	@echo "KWIBO in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+
 bench: deps-test build
 	bash bench/run.sh $(BUILD)
 
 measure: deps-test build
 	bash bench/measure.sh $(BUILD)
+
+measure-web: deps-test
+	bash bench/web_measure.sh $(WEB_BUILD)
 
 fuzz: deps-test
 	bash tools/fuzz.sh $(FUZZ_SECONDS)
@@ -36,3 +52,6 @@ deps-run:
 
 deps-test:
 	@bash tools/install-deps.sh test
+
+deps-web:
+	@bash tools/install-deps.sh web

@@ -23,7 +23,21 @@ fi
 
 # clang-tidy reads the compiler's commands; configuring again picks up new files.
 cmake -S . -B "$build" >/dev/null
+# The browser backend (src/platform/web/) is built by emscripten. Only what the
+# desktop build compiles of it as well (for its tests) has a command in the
+# desktop's compile_commands.json; for the rest clang-tidy would guess one and
+# fail on emscripten's headers, so it is left to the web tests' build, which
+# has warnings as errors. Formatting and layering cover all of it.
 mapfile -d '' units < <(find src -type f -name '*.cpp' -print0 | sort -z)
+checked=()
+for unit in "${units[@]}"; do
+  if [[ $unit == src/platform/web/* ]] &&
+    ! grep -qF "\"file\": \"$PWD/$unit\"" "$build/compile_commands.json"; then
+    continue
+  fi
+  checked+=("$unit")
+done
+units=("${checked[@]}")
 tidy_log=$(mktemp)
 trap 'rm -f "$tidy_log"' EXIT
 if printf '%s\0' "${units[@]}" | xargs -0 -P "$jobs" -n 4 clang-tidy -p "$build" --quiet \

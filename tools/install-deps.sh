@@ -2,7 +2,9 @@
 # Installs the Debian packages a task needs, when they are missing.
 #   install-deps.sh run    what building and playing need
 #   install-deps.sh test   that, plus what the tests, benchmarks, fuzzer, checks and the
-#                          picture tools need, and the checkers of the package
+#                          picture tools need, the checkers of the package, the browser
+#                          build and the browser to test it in
+#   install-deps.sh web    what building the browser page and serving it need
 set -euo pipefail
 
 run_packages=(cmake make g++ pkg-config libsdl2-dev)
@@ -14,11 +16,14 @@ run_packages=(cmake make g++ pkg-config libsdl2-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps libx11-dev
                clang-14 libclang-rt-14-dev console-setup-linux libpng-dev clang-tidy clang-format
                dpkg-dev file lintian desktop-file-utils appstream)
+web_packages=(cmake make emscripten python3)
+web_test_packages=(chromium)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
-  test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}") ;;
+  web) wanted=("${web_packages[@]}") ;;
+  *) echo "usage: $0 run|test|web" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -27,6 +32,14 @@ for package in "${wanted[@]}"; do
     missing+=("$package")
   fi
 done
+# The browser tests run under node with npm's packages. Node may come from
+# outside Debian (NodeSource's nodejs carries its own npm, and Debian's npm
+# would conflict with it), so these are asked for only when the commands are
+# missing.
+if [ "${1:-run}" = test ]; then
+  command -v node >/dev/null 2>&1 || missing+=(nodejs)
+  command -v npm >/dev/null 2>&1 || missing+=(npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then

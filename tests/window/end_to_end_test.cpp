@@ -4,7 +4,6 @@
 // with the beeps it sounds.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -12,42 +11,12 @@
 #include "support/dice_reader.h"
 #include "support/disk_audio.h"
 #include "support/kwibo_session.h"
+#include "support/tour_player.h"
 
 namespace kwibo::testing {
 namespace {
 
 constexpr const char* kFarewell = "Adios: tot de volgende keer !!!\n\n";
-
-Point DieCentre(int die) {
-  return {DieX(die) + 13, kDieY + 13};
-}
-
-// A click on the sheet's row (1 to 13), on its label column.
-Point RowPoint(int row) {
-  return {100, row <= 6 ? 18 * row + 58 : 18 * row + 130};
-}
-
-// The row a simple player takes: a large straight or five of a kind where
-// still free; otherwise the upper row of the face shown most (the higher face
-// on a tie) where free; otherwise the last free row.
-int ChosenRow(const std::array<int, 5>& dice, const std::array<bool, 14>& used) {
-  std::array<int, 7> count{};
-  for (const int value : dice) ++count[static_cast<std::size_t>(value)];
-  const auto free = [&](int row) { return !used[static_cast<std::size_t>(row)]; };
-  const bool large_straight =
-      std::all_of(count.begin() + 2, count.begin() + 6, [](int n) { return n == 1; });
-  if (large_straight && free(11)) return 11;
-  int most = 6;
-  for (int face = 6; face >= 1; --face) {
-    if (count[static_cast<std::size_t>(face)] == 5 && free(12)) return 12;
-    if (count[static_cast<std::size_t>(face)] > count[static_cast<std::size_t>(most)]) most = face;
-  }
-  if (free(most)) return most;
-  for (int row = 13; row >= 1; --row) {
-    if (free(row)) return row;
-  }
-  return 0;
-}
 
 class EndToEndTest : public ::testing::Test {
  protected:

@@ -1,0 +1,100 @@
+#include "platform/web/web_page.h"
+
+#include <emscripten/emscripten.h>
+
+// The bodies are JavaScript: every statement ends in a semicolon, and there
+// are no line comments (the preprocessor makes each body one line).
+// clang-format off
+
+EM_JS(void, kwibo_show_canvas, (), { Module.kwibo.showCanvas(); });
+EM_JS(void, kwibo_show_terminal, (), { Module.kwibo.showTerminal(); });
+EM_JS(void, kwibo_put_picture, (const void* rgba, int x, int y, int width, int height),
+      { Module.kwibo.putPicture(HEAPU8, rgba, x, y, width, height); });
+EM_JS(void, kwibo_print_line, (const char* text, std::size_t length, int error),
+      { Module.kwibo.printLine(UTF8ToString(text, length), error != 0); });
+EM_JS(void, kwibo_program_ended, (int status), { Module.kwibo.programEnded(status); });
+EM_JS(int, kwibo_take_pointer_event, (int* out), {
+  var event = Module.kwibo.takePointerEvent();
+  if (!event) return 0;
+  HEAP32[out >> 2] = event.button;
+  HEAP32[(out >> 2) + 1] = event.down ? 1 : 0;
+  HEAP32[(out >> 2) + 2] = event.x;
+  HEAP32[(out >> 2) + 3] = event.y;
+  return 1;
+});
+EM_ASYNC_JS(void, kwibo_sleep_until_pointer_event, (double longest_milliseconds), {
+  var queued = Module.kwibo.pointerEventQueued();
+  if (longest_milliseconds < 0) {
+    await queued;
+    return;
+  }
+  var timer = 0;
+  var timeout = new Promise(function(wake) { timer = setTimeout(wake, longest_milliseconds); });
+  await Promise.race([queued, timeout]);
+  clearTimeout(timer);
+});
+EM_JS(void, kwibo_set_arrow_image, (const void* argb, int width, int height),
+      { Module.kwibo.setArrowImage(HEAPU32, argb, width, height); });
+EM_JS(void, kwibo_show_arrow, (int visible), { Module.kwibo.showArrow(visible != 0); });
+EM_JS(void, kwibo_move_arrow, (int x, int y), { Module.kwibo.moveArrow(x, y); });
+EM_JS(void, kwibo_confine_arrow, (int min_x, int max_x, int min_y, int max_y),
+      { Module.kwibo.confineArrow(min_x, max_x, min_y, max_y); });
+EM_JS(int, kwibo_audio_sample_rate, (), { return Module.kwibo.audioSampleRate(); });
+EM_JS(void, kwibo_queue_samples, (const void* samples, std::size_t count),
+      { Module.kwibo.queueSamples(HEAP16, samples, count); });
+// clang-format on
+
+namespace kwibo::web_page {
+
+void ShowCanvas() {
+  kwibo_show_canvas();
+}
+void ShowTerminal() {
+  kwibo_show_terminal();
+}
+
+void PutPicture(const std::uint32_t* rgba, int x, int y, int width, int height) {
+  kwibo_put_picture(rgba, x, y, width, height);
+}
+
+void PrintLine(std::string_view line) {
+  kwibo_print_line(line.data(), line.size(), 0);
+}
+void PrintError(std::string_view line) {
+  kwibo_print_line(line.data(), line.size(), 1);
+}
+void ProgramEnded(int status) {
+  kwibo_program_ended(status);
+}
+
+std::optional<PointerEvent> TakePointerEvent() {
+  int fields[4];
+  if (!kwibo_take_pointer_event(fields)) return std::nullopt;
+  return PointerEvent{static_cast<std::uint16_t>(fields[0]), fields[1] != 0, fields[2], fields[3]};
+}
+
+void SleepUntilPointerEvent(std::optional<double> longest_milliseconds) {
+  kwibo_sleep_until_pointer_event(longest_milliseconds ? *longest_milliseconds : -1.0);
+}
+
+void SetArrowImage(const CursorImage& image) {
+  kwibo_set_arrow_image(image.argb.data(), image.width, image.height);
+}
+void ShowArrow(bool visible) {
+  kwibo_show_arrow(visible ? 1 : 0);
+}
+void MoveArrow(int x, int y) {
+  kwibo_move_arrow(x, y);
+}
+void ConfineArrow(const MouseRange& range) {
+  kwibo_confine_arrow(range.min_x, range.max_x, range.min_y, range.max_y);
+}
+
+int AudioSampleRate() {
+  return kwibo_audio_sample_rate();
+}
+void QueueSamples(const std::int16_t* samples, std::size_t count) {
+  kwibo_queue_samples(samples, count);
+}
+
+}  // namespace kwibo::web_page

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/arrow_cursor.h"
+#include "platform/event_mouse_driver.h"
+
+// The page the program runs in (web/kwibo_page.js): its canvas, its pointer,
+// its speaker and its terminal. The only place that talks to JavaScript.
+namespace kwibo::web_page {
+
+// Graphics: the canvas shows; text mode: the terminal takes its place.
+void ShowCanvas();
+void ShowTerminal();
+// Copies the given rectangle of a 640x480 RGBA picture onto the canvas.
+void PutPicture(const std::uint32_t* rgba, int x, int y, int width, int height);
+
+// A line on the terminal; errors also go to the browser's console.
+void PrintLine(std::string_view line);
+void PrintError(std::string_view line);
+// The program has ended with this status.
+void ProgramEnded(int status);
+
+// A pointer event as the page queued it, in screen pixels (outside the screen
+// when the pointer was outside the canvas): a move (button 0) or one button
+// going down or up.
+struct PointerEvent {
+  std::uint16_t button;
+  bool down;
+  int x;
+  int y;
+};
+std::optional<PointerEvent> TakePointerEvent();
+// Sleeps on the browser's event loop until the page has queued a pointer
+// event, or for at most the given time when there is one; returns at once when
+// an event is queued already. The page stays responsive meanwhile.
+void SleepUntilPointerEvent(std::optional<double> longest_milliseconds);
+
+// The game's arrow, drawn over the picture where the pointer is.
+void SetArrowImage(const CursorImage& image);
+void ShowArrow(bool visible);
+void MoveArrow(int x, int y);
+void ConfineArrow(const MouseRange& range);
+
+// The sample rate of the page's sound, or 0 while it has none.
+int AudioSampleRate();
+// Plays the samples right after those queued before, or a little ahead of
+// now when nothing is queued any more.
+void QueueSamples(const std::int16_t* samples, std::size_t count);
+
+}  // namespace kwibo::web_page
