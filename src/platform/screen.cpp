@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 namespace kwibo {
@@ -88,10 +89,20 @@ void Screen::FilledBox(int x1, int y1, int x2, int y2, Colour colour) {
   x2 = std::min(x2, kWidth - 1);
   y2 = std::min(y2, kHeight - 1);
   if (x1 > x2 || y1 > y2) return;
-  Touch(x1, y1, x2, y2);
+  // Only the pixels that take a new colour count as changed: the game clears
+  // areas (the status box, the sheet's cells) that are mostly of that colour
+  // already, and a presenter then sends just what the eye can see change.
+  const auto differs = [colour](Colour pixel) { return pixel != colour; };
   for (int y = y1; y <= y2; ++y) {
-    auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * kWidth;
-    std::fill(row + x1, row + x2 + 1, colour);
+    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * kWidth;
+    const auto begin = row + x1;
+    const auto end = row + x2 + 1;
+    const auto first = std::find_if(begin, end, differs);
+    if (first == end) continue;
+    const auto last =
+        std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), differs);
+    Touch(static_cast<int>(first - row), y, static_cast<int>(last.base() - row) - 1, y);
+    std::fill(first, last.base(), colour);
   }
   ++generation_;
 }

@@ -73,7 +73,8 @@ class Screen {
   std::uint64_t generation() const { return generation_; }
 
   // The smallest area holding every pixel drawn since the last call, so that
-  // a presenter converts only that part; nothing when no pixel was drawn.
+  // a presenter converts only that part; nothing when no pixel was drawn. A
+  // filled box counts only the pixels it gave a new colour.
   std::optional<Area> TakeChanges();
 
  private:

@@ -17,7 +17,8 @@ void ExpectArea(const std::optional<Area>& area, const Area& expected, const cha
 }
 
 // What a presenter learns after each drawing request: every pixel it wrote,
-// cut to the screen, and nothing for a request that wrote none.
+// cut to the screen, and nothing for a request that wrote none; a filled box
+// only where it changed a colour.
 TEST(ScreenChanges, HoldEveryPixelEachRequestDrew) {
   const struct {
     const char* what;
@@ -34,6 +35,16 @@ TEST(ScreenChanges, HoldEveryPixelEachRequestDrew) {
       {"a box", [](Screen& s) { s.Box(-5, 3, 20, 9, 1); }, Area{0, 3, 20, 9}},
       {"a filled box to x 640", [](Screen& s) { s.FilledBox(0, 41, 640, 459, 7); },
        Area{0, 41, 639, 459}},
+      {"a filled box in the colour already there", [](Screen& s) { s.FilledBox(5, 5, 50, 50, 0); },
+       std::nullopt},
+      {"a filled box over a few pixels of another colour",
+       [](Screen& s) {
+         s.Pixel(20, 30, 3);
+         s.Pixel(12, 31, 3);
+         s.TakeChanges();
+         s.FilledBox(5, 5, 50, 50, 0);
+       },
+       Area{12, 30, 20, 31}},
       {"a circle", [](Screen& s) { s.Circle(100, 100, 10, 4); }, Area{90, 90, 110, 110}},
       {"a circle over the corner", [](Screen& s) { s.Circle(0, 0, 3, 4); }, Area{0, 0, 3, 3}},
       {"a clear", [](Screen& s) { s.Clear(); }, Area{0, 0, 639, 479}},
