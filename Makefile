@@ -5,6 +5,8 @@
 BUILD ?= build
 WEB_BUILD ?= build-web
 WEB_CMAKE_FLAGS ?=
+# e.g. CTEST_FLAGS="--repeat until-pass:2", as CI runs the tests
+CTEST_FLAGS ?=
 WEB_PORT ?= 8000
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -18,7 +20,7 @@ run: deps-run
 	cd data && ../$(BUILD)/src/kwibo
 
 test: deps-test build
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) $(CTEST_FLAGS)
 
 build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -45,7 +47,7 @@ fuzz: deps-test
 	bash tools/fuzz.sh $(FUZZ_SECONDS)
 
 sanitize: deps-test
-	bash tools/sanitize.sh
+	bash tools/sanitize.sh $(CTEST_FLAGS)
 
 deps-run:
 	@bash tools/install-deps.sh run
