@@ -20,6 +20,7 @@ int main() {
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "app/command_line.h"
 #include "app/die_icon.h"
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
   window.icons = kwibo::DieIcons();
   return kwibo::RunWithSdl(
       [&font_file](kwibo::Machine& machine) { return kwibo::RunProgram(machine, font_file); },
-      window);
+      std::move(window));
 }
 
 #endif

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/console_line.h"
 #include "platform/sdl/error.h"
@@ -34,9 +35,9 @@ Uint16 ModifiersHeld(const SDL_Keysym& key) {
 
 }  // namespace
 
-SdlMachine::SdlMachine(const WindowSettings& settings, MachineObserver& observer)
+SdlMachine::SdlMachine(WindowSettings settings, MachineObserver& observer)
     : WindowMachine(observer),
-      settings_(settings),
+      settings_(std::move(settings)),
       window_(std::make_unique<SdlWindow>(settings_.scaling)) {
   speaker_.SetMuted(settings_.muted);
 }

@@ -21,7 +21,7 @@ namespace kwibo {
 // SdlError when its window cannot be opened.
 class SdlMachine : public WindowMachine {
  public:
-  SdlMachine(const WindowSettings& settings, MachineObserver& observer);
+  SdlMachine(WindowSettings settings, MachineObserver& observer);
 
   void OpenGraphics() override;
   void ReturnToTextMode() override { window_.reset(); }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/program_error.h"
 #include "platform/sdl/console_line.h"
@@ -54,12 +55,12 @@ bool ShowsNothingUnasked() {
 
 }  // namespace
 
-int RunWithSdl(const std::function<int(Machine&)>& program, const WindowSettings& settings) {
+int RunWithSdl(const std::function<int(Machine&)>& program, WindowSettings settings) {
   MachineObserver unobserved;
-  return RunWithSdl(program, settings, unobserved);
+  return RunWithSdl(program, std::move(settings), unobserved);
 }
 
-int RunWithSdl(const std::function<int(Machine&)>& program, const WindowSettings& settings,
+int RunWithSdl(const std::function<int(Machine&)>& program, WindowSettings settings,
                MachineObserver& observer) {
   // A write into a pipe that nobody reads any more then fails, and the
   // failure is told, instead of the signal ending the program without a word.
@@ -87,7 +88,7 @@ int RunWithSdl(const std::function<int(Machine&)>& program, const WindowSettings
     const StopSignalsToQuit stop_signals;
     std::optional<SdlMachine> machine;
     try {
-      machine.emplace(settings, observer);
+      machine.emplace(std::move(settings), observer);
     } catch (const SdlError& error) {
       ReportNoWindow(error.what());
     }

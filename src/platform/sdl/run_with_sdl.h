@@ -11,9 +11,9 @@ namespace kwibo {
 // Runs the program on the desktop: an SDL window, mouse and audio device.
 // Returns the program's exit status; when no window can be opened at all it
 // says why on standard error and returns 1.
-int RunWithSdl(const std::function<int(Machine&)>& program, const WindowSettings& settings);
+int RunWithSdl(const std::function<int(Machine&)>& program, WindowSettings settings);
 // The same, the observer told of what the machine does as it happens.
-int RunWithSdl(const std::function<int(Machine&)>& program, const WindowSettings& settings,
+int RunWithSdl(const std::function<int(Machine&)>& program, WindowSettings settings,
                MachineObserver& observer);
 
 }  // namespace kwibo

@@ -20,19 +20,18 @@ void SetThroughSdl(SDL_Window* window, const RgbaPicture& icon) {
   SDL_FreeSurface(surface);
 }
 
-// _NET_WM_ICON: for each picture its width, its height, then its pixels as
+// One picture of _NET_WM_ICON: its width, its height, then its pixels as
 // ARGB, one to a CARDINAL (which Xlib passes as a long, whatever its size).
-std::vector<unsigned long> NetWmIcon(const std::vector<RgbaPicture>& icons) {
+std::vector<unsigned long> NetWmIcon(const RgbaPicture& icon) {
   std::vector<unsigned long> property;
-  for (const RgbaPicture& icon : icons) {
-    property.push_back(static_cast<unsigned long>(icon.width));
-    property.push_back(static_cast<unsigned long>(icon.height));
-    for (std::size_t at = 0; at + 3 < icon.rgba.size(); at += 4) {
-      const std::uint8_t* pixel = &icon.rgba[at];
-      property.push_back(static_cast<unsigned long>(pixel[3]) << 24 |
-                         static_cast<unsigned long>(pixel[0]) << 16 |
-                         static_cast<unsigned long>(pixel[1]) << 8 | pixel[2]);
-    }
+  property.reserve(2 + icon.rgba.size() / 4);
+  property.push_back(static_cast<unsigned long>(icon.width));
+  property.push_back(static_cast<unsigned long>(icon.height));
+  for (std::size_t at = 0; at + 3 < icon.rgba.size(); at += 4) {
+    const std::uint8_t* pixel = &icon.rgba[at];
+    property.push_back(static_cast<unsigned long>(pixel[3]) << 24 |
+                       static_cast<unsigned long>(pixel[0]) << 16 |
+                       static_cast<unsigned long>(pixel[1]) << 8 | pixel[2]);
   }
   return property;
 }
@@ -53,11 +52,16 @@ bool SetOnX11(SDL_Window* window, const std::vector<RgbaPicture>& icons) {
   const bool found = intern_atom != nullptr && change_property != nullptr && flush != nullptr;
   if (found) {
     Display* display = info.info.x11.display;
-    const std::vector<unsigned long> property = NetWmIcon(icons);
-    change_property(display, info.info.x11.window, intern_atom(display, "_NET_WM_ICON", False),
-                    XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(property.data()),
-                    static_cast<int>(property.size()));
+    const Atom net_wm_icon = intern_atom(display, "_NET_WM_ICON", False);
+    // A picture at a time, so that only one is ever held at a long a pixel.
+    int mode = PropModeReplace;
+    for (const RgbaPicture& icon : icons) {
+      const std::vector<unsigned long> property = NetWmIcon(icon);
+      change_property(display, info.info.x11.window, net_wm_icon, XA_CARDINAL, 32, mode,
+                      reinterpret_cast<const unsigned char*>(property.data()),
+                      static_cast<int>(property.size()));
+      mode = PropModeAppend;
+    }
     flush(display);
   }
   SDL_UnloadObject(xlib);
