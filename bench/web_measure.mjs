@@ -167,9 +167,25 @@ await game.evaluate(() => {
     if (first === null) first = performance.now();
     return sampleRate.call(kwibo);
   };
+  // The page sleeps for pointer events both in a wait for the player and,
+  // with a time limit, while a tone sounds; only a sleep that sets no timer
+  // in the same turn of the event loop is the wait for the player.
+  const setTimer = window.setTimeout;
+  let asked = null;
+  window.setTimeout = function(...args) {
+    asked = null;
+    return setTimer.apply(window, args);
+  };
   kwibo.pointerEventQueued = function() {
-    if (first !== null) window.kwiboThrows.push(performance.now() - first);
-    first = null;
+    if (first !== null) {
+      asked = performance.now();
+      queueMicrotask(() => {
+        if (asked === null || first === null) return;
+        window.kwiboThrows.push(asked - first);
+        first = null;
+        asked = null;
+      });
+    }
     return queued.call(kwibo);
   };
 });
