@@ -1,7 +1,7 @@
 // The picture in the real window (under Xvfb): what a present sends after
 // only part of the screen changed, the picture's size and place in each
 // scaling mode with clicks on every button's corners, a screen smaller than
-// the picture, and displays of 16-bit and of palettised 8-bit pixels.
+// the picture, and displays of 16-bit, 30-bit and palettised 8-bit pixels.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -181,6 +181,16 @@ TEST(SixteenBitDisplay, ShowsTheMenuAndAThrowAsAt24Bits) {
   ASSERT_TRUE(session.Play("the game", click::kSpelen));
   ASSERT_TRUE(session.Play("a throw", click::kDobbellen));
   ASSERT_TRUE(session.Play("a die held", Die(2)));
+}
+
+// A display of 30-bit pixels has no surface SDL can draw into; the window
+// takes a 32-bit visual the display also offers and shows the picture exactly.
+TEST(ThirtyBitDisplay, ShowsTheMenuAndAThrowExactly) {
+  KwiboSession session;
+  ASSERT_TRUE(session.Start(KWIBO_BINARY, On("1024x768x30")));
+  ASSERT_TRUE(session.ShowsAsReplayed("the menu"));
+  ASSERT_TRUE(session.Play("the game", click::kSpelen));
+  ASSERT_TRUE(session.Play("a throw", click::kDobbellen));
 }
 
 // At depth 8 the screen's pixels are indices into a colour map: the window

@@ -72,9 +72,9 @@ SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
   window_.reset(CreateWindow(place.window));
   if (!window_) throw SdlError("SDL_CreateWindow");
   if (SDL_GetWindowSurface(window_.get()) == nullptr) {
-    // On a palettised X display SDL's choice of visual has no surface; the
-    // screen's default visual has one.
-    const unsigned long visual = PalettisedDefaultVisualOf(window_.get());
+    // On a palettised or a 30-bit X display SDL's choice of visual has no
+    // surface; another visual of the display has one.
+    const unsigned long visual = VisualWithSurfaceOf(window_.get());
     if (visual != 0) {
       SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(visual).c_str());
       window_.reset(CreateWindow(place.window));

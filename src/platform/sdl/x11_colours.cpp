@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include "platform/vga_palette.h"
 
@@ -16,6 +17,7 @@ struct Xlib {
   VisualID (*visual_id)(Visual*) = nullptr;
   Status (*window_attributes)(Display*, Window, XWindowAttributes*) = nullptr;
   Status (*alloc_color)(Display*, Colormap, XColor*) = nullptr;
+  Status (*match_visual_info)(Display*, int, int, int, XVisualInfo*) = nullptr;
 };
 
 template <typename Function>
@@ -32,7 +34,8 @@ const Xlib* LoadedXlib() {
         Load(library, "XDefaultVisual", loaded.default_visual) &&
         Load(library, "XVisualIDFromVisual", loaded.visual_id) &&
         Load(library, "XGetWindowAttributes", loaded.window_attributes) &&
-        Load(library, "XAllocColor", loaded.alloc_color)) {
+        Load(library, "XAllocColor", loaded.alloc_color) &&
+        Load(library, "XMatchVisualInfo", loaded.match_visual_info)) {
       return &loaded;
     }
     SDL_ClearError();
@@ -56,16 +59,24 @@ bool X11WindowOf(SDL_Window* window, Display*& display, Window& x_window) {
 
 }  // namespace
 
-unsigned long PalettisedDefaultVisualOf(SDL_Window* window) {
+unsigned long VisualWithSurfaceOf(SDL_Window* window) {
   Display* display = nullptr;
   Window x_window = 0;
   const Xlib* xlib = LoadedXlib();
   if (xlib == nullptr || !X11WindowOf(window, display, x_window)) return 0;
-  Visual* visual = xlib->default_visual(display, xlib->default_screen(display));
-  if (visual == nullptr || (visual->c_class != PseudoColor && visual->c_class != StaticColor)) {
-    return 0;
+  const int screen = xlib->default_screen(display);
+  Visual* visual = xlib->default_visual(display, screen);
+  if (visual != nullptr && (visual->c_class == PseudoColor || visual->c_class == StaticColor)) {
+    return xlib->visual_id(visual);
   }
-  return xlib->visual_id(visual);
+  // A display of deeper pixels (30 bits) mostly offers 24- or 32-bit ones too.
+  for (const int depth : {24, 32}) {
+    XVisualInfo found{};
+    if (xlib->match_visual_info(display, screen, depth, TrueColor, &found) != 0) {
+      return found.visualid;
+    }
+  }
+  return 0;
 }
 
 std::optional<std::array<std::uint32_t, 16>> AllocatePaletteColours(SDL_Window* window) {

@@ -8,15 +8,16 @@
 
 namespace kwibo {
 
-// An X display of 8-bit palettised pixels keeps each window's colours in a
-// colour map of its own. SDL picks a visual there that its window surface
-// cannot take; the screen's default (palettised) one it can, with the 16
-// colours allocated in the window's colour map.
+// On some X displays SDL picks a visual that its window surface cannot take:
+// on one of 8-bit palettised pixels (which keeps each window's colours in a
+// colour map of its own) the screen's default, palettised visual serves, with
+// the 16 colours allocated in the window's colour map; on one of 30-bit
+// pixels, a 24- or 32-bit TrueColor visual the display also offers.
 
-// The id of the window's X screen's default visual where that visual is
-// palettised, for SDL_HINT_VIDEO_X11_WINDOW_VISUALID; 0 where it is not, or
-// the window is not on X.
-unsigned long PalettisedDefaultVisualOf(SDL_Window* window);
+// The id of such a visual of the window's X screen, for
+// SDL_HINT_VIDEO_X11_WINDOW_VISUALID; 0 where there is none, or the window is
+// not on X.
+unsigned long VisualWithSurfaceOf(SDL_Window* window);
 
 // The pixel values of the 16 palette colours, allocated in the window's X
 // colour map; nothing where they cannot be (not on X, the map full).
