@@ -3,9 +3,23 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace kwibo {
+namespace {
+
+// The part of the rectangle between two corners that lies on the screen.
+std::optional<Area> OnScreen(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const Area area{std::max(x1, 0), std::max(y1, 0), std::min(x2, Screen::kWidth - 1),
+                  std::min(y2, Screen::kHeight - 1)};
+  if (area.x1 > area.x2 || area.y1 > area.y2) return std::nullopt;
+  return area;
+}
+
+}  // namespace
 
 void Screen::Clear() {
   pixels_.fill(vga::kBlack);
@@ -20,21 +34,16 @@ std::optional<Area> Screen::TakeChanges() {
 }
 
 void Screen::Touch(int x1, int y1, int x2, int y2) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  x1 = std::max(x1, 0);
-  y1 = std::max(y1, 0);
-  x2 = std::min(x2, kWidth - 1);
-  y2 = std::min(y2, kHeight - 1);
-  if (x1 > x2 || y1 > y2) return;
+  const std::optional<Area> area = OnScreen(x1, y1, x2, y2);
+  if (!area) return;
   if (!changes_) {
-    changes_ = Area{x1, y1, x2, y2};
+    changes_ = area;
     return;
   }
-  changes_->x1 = std::min(changes_->x1, x1);
-  changes_->y1 = std::min(changes_->y1, y1);
-  changes_->x2 = std::max(changes_->x2, x2);
-  changes_->y2 = std::max(changes_->y2, y2);
+  changes_->x1 = std::min(changes_->x1, area->x1);
+  changes_->y1 = std::min(changes_->y1, area->y1);
+  changes_->x2 = std::max(changes_->x2, area->x2);
+  changes_->y2 = std::max(changes_->y2, area->y2);
 }
 
 void Screen::Plot(int x, int y, Colour colour) {
@@ -82,21 +91,16 @@ void Screen::Box(int x1, int y1, int x2, int y2, Colour colour) {
 }
 
 void Screen::FilledBox(int x1, int y1, int x2, int y2, Colour colour) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  x1 = std::max(x1, 0);
-  y1 = std::max(y1, 0);
-  x2 = std::min(x2, kWidth - 1);
-  y2 = std::min(y2, kHeight - 1);
-  if (x1 > x2 || y1 > y2) return;
+  const std::optional<Area> area = OnScreen(x1, y1, x2, y2);
+  if (!area) return;
   // Only the pixels that take a new colour count as changed: the game clears
   // areas (the status box, the sheet's cells) that are mostly of that colour
   // already, and a presenter then sends just what the eye can see change.
   const auto differs = [colour](Colour pixel) { return pixel != colour; };
-  for (int y = y1; y <= y2; ++y) {
+  for (int y = area->y1; y <= area->y2; ++y) {
     const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * kWidth;
-    const auto begin = row + x1;
-    const auto end = row + x2 + 1;
+    const auto begin = row + area->x1;
+    const auto end = row + area->x2 + 1;
     const auto first = std::find_if(begin, end, differs);
     if (first == end) continue;
     const auto last =
