@@ -71,12 +71,7 @@ void ExpectMenu(const fs::path& binary, const Screen& expected, const fs::path& 
   XConnection x(display.name());
   const XWindowId window = x.WaitForWindow("KWIBO", 20s);
   ASSERT_NE(window, 0u) << "no window appeared: " << program.standard_error();
-  PictureDifference difference;
-  for (auto deadline = std::chrono::steady_clock::now() + 10s;
-       std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
-    difference = CompareWithScreen(x.Screenshot(window), expected);
-    if (difference.count == 0) break;
-  }
+  const PictureDifference difference = WaitUntilWindowShows(x, window, expected, 10s);
   EXPECT_EQ(difference.count, 0) << "the window does not show the menu: " << difference.first;
   x.RequestClose(window);
   EXPECT_EQ(program.WaitForExit(20s), 0) << program.standard_error();

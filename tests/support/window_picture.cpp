@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/scaled_picture.h"
 #include "platform/window_scale.h"
@@ -66,6 +67,16 @@ PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen, 
     }
   }
   return difference;
+}
+
+PictureDifference WaitUntilWindowShows(XConnection& x, XWindowId window, const Screen& screen,
+                                       std::chrono::milliseconds timeout, ScalingMode mode) {
+  PictureDifference difference;
+  for (const auto deadline = std::chrono::steady_clock::now() + timeout;;) {
+    difference = CompareWithScreen(x.Screenshot(window), screen, mode);
+    if (difference.count == 0 || std::chrono::steady_clock::now() >= deadline) return difference;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
 }
 
 void WritePpm(const RgbImage& shot, const std::filesystem::path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,12 @@ struct ChannelBits {
 PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen,
                                     ScalingMode mode = ScalingMode::kAuto,
                                     const ChannelBits& bits = {});
+
+// Takes screenshots of the window until one shows the screen or the time is
+// up; the difference of the last one (none when it showed).
+PictureDifference WaitUntilWindowShows(XConnection& x, XWindowId window, const Screen& screen,
+                                       std::chrono::milliseconds timeout,
+                                       ScalingMode mode = ScalingMode::kAuto);
 
 // Writes the screenshot as a binary PPM (for a person to look at).
 void WritePpm(const RgbImage& shot, const std::filesystem::path& path);

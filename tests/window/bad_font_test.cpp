@@ -174,12 +174,8 @@ TEST_P(BadFontTest, LoadsWhatTheFormatGivesOrRefusesClearly) {
     XConnection x(display.name());
     const XWindowId window = x.WaitForWindow("KWIBO", 20s);
     ASSERT_NE(window, 0u) << "no window appeared: " << program.standard_error();
-    PictureDifference difference;
-    for (auto deadline = std::chrono::steady_clock::now() + 10s;
-         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
-      difference = CompareWithScreen(x.Screenshot(window), expected.machine.screen());
-      if (difference.count == 0) break;
-    }
+    const PictureDifference difference =
+        WaitUntilWindowShows(x, window, expected.machine.screen(), 10s);
     EXPECT_EQ(difference.count, 0) << "the window does not show the menu: " << difference.first;
     x.RequestClose(window);
     const std::optional<int> status = program.WaitForExit(20s);

@@ -107,12 +107,9 @@ class WindowKeysTest : public ::testing::Test {
 
   // Waits until the window shows `screen` at its present size.
   ::testing::AssertionResult Shows(const Screen& screen, const char* what) {
-    PictureDifference difference;
-    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
-         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(50ms)) {
-      difference = CompareWithScreen(x_connection_->Screenshot(window_), screen, scaling_);
-      if (difference.count == 0) return ::testing::AssertionSuccess();
-    }
+    const PictureDifference difference =
+        WaitUntilWindowShows(*x_connection_, window_, screen, 20s, scaling_);
+    if (difference.count == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "the window does not show " << what << ": " << difference.first;
   }
