@@ -26,6 +26,7 @@ int main() {
 #include "app/die_icon.h"
 #include "app/font_search.h"
 #include "app/screen_loop.h"
+#include "platform/sdl/console_line.h"
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/run_with_sdl.h"
 #include "platform/sdl/standard_descriptors.h"
@@ -47,17 +48,13 @@ kwibo::FontPlaces FontPlacesOfThisRun() {
           Environment("XDG_DATA_HOME"), Environment("XDG_DATA_DIRS"), Environment("HOME")};
 }
 
-void WriteLine(std::FILE* stream, const std::string& line) {
-  std::fputs(line.c_str(), stream);
-  std::fputc('\n', stream);
-}
-
 // Prints the text the user asked for; status 1 if it could not be written
 // (kwibo --help >/dev/full), as a failure must not look like success.
 int PrintAnswer(const std::string& text) {
   std::fputs(text.c_str(), stdout);
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-  WriteLine(stderr, std::string("kwibo: cannot write to standard output: ") + std::strerror(errno));
+  kwibo::WriteLine(stderr,
+                   std::string("kwibo: cannot write to standard output: ") + std::strerror(errno));
   return 1;
 }
 
@@ -72,8 +69,8 @@ int main(int argc, char** argv) {
     case kwibo::CommandLine::Action::kShowVersion:
       return PrintAnswer(kwibo::VersionText());
     case kwibo::CommandLine::Action::kRefuse:
-      WriteLine(stderr, "kwibo: " + command_line.error);
-      WriteLine(stderr, kwibo::kHelpHint);
+      kwibo::WriteLine(stderr, "kwibo: " + command_line.error);
+      kwibo::WriteLine(stderr, kwibo::kHelpHint);
       return 2;
     case kwibo::CommandLine::Action::kPlay:
       break;
@@ -81,7 +78,7 @@ int main(int argc, char** argv) {
   // The font is found before any window opens: without one, there is nothing to show.
   const kwibo::FontSearch font = kwibo::FindFont(FontPlacesOfThisRun());
   if (!font.font_file) {
-    WriteLine(stderr, font.failure);
+    kwibo::WriteLine(stderr, font.failure);
     return 1;
   }
   const std::string font_file = font.font_file->string();

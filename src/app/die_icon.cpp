@@ -51,10 +51,14 @@ RgbaPicture DieIcon(int size) {
   const int margin = (size - die_pixels) / 2;
   RgbaPicture picture{size, size,
                       std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
+  // The same along both axes: the die and the icon are square.
+  std::vector<Shares> shares;
+  shares.reserve(static_cast<std::size_t>(die_pixels));
+  for (int pixel = 0; pixel < die_pixels; ++pixel) shares.push_back(SharesOf(pixel, die_pixels));
   for (int y = 0; y < die_pixels; ++y) {
-    const Shares rows = SharesOf(y, die_pixels);
+    const Shares& rows = shares[static_cast<std::size_t>(y)];
     for (int x = 0; x < die_pixels; ++x) {
-      const Shares columns = SharesOf(x, die_pixels);
+      const Shares& columns = shares[static_cast<std::size_t>(x)];
       double red = 0, green = 0, blue = 0;
       for (const auto& [row, row_share] : rows) {
         for (const auto& [column, column_share] : columns) {

@@ -13,4 +13,4 @@ if [ ! -x "$chromium" ]; then
   echo "Chromium is not installed at $chromium (tools/install-deps.sh test installs it)"
   exit 77
 fi
-exec node --test --test-reporter=spec "$1"
+exec node --test --test-reporter=tap "$1"

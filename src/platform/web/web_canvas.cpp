@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/vga_palette.h"
-#include "platform/web/changed_area.h"
 #include "platform/web/web_page.h"
 
 namespace kwibo {
@@ -24,18 +23,15 @@ constexpr std::array<std::uint32_t, 16> kRgbaColours = RgbaColours();
 
 WebCanvas::WebCanvas() : rgba_(static_cast<std::size_t>(Screen::kWidth) * Screen::kHeight) {}
 
-bool WebCanvas::Present(const Screen& screen) {
-  if (!whole_ && shown_generation_ == screen.generation()) return false;
-  const Screen::Pixels& pixels = screen.pixels();
+bool WebCanvas::Present(const Screen& screen, const std::optional<Area>& changes) {
   const std::optional<Area> changed =
-      whole_ ? Area{0, 0, Screen::kWidth - 1, Screen::kHeight - 1} : ChangedArea(shown_, pixels);
-  shown_generation_ = screen.generation();
+      whole_ ? Area{0, 0, Screen::kWidth - 1, Screen::kHeight - 1} : changes;
   whole_ = false;
   if (!changed) return false;
+  const Screen::Pixels& pixels = screen.pixels();
   for (int y = changed->y1; y <= changed->y2; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * Screen::kWidth;
     for (std::size_t i = row + changed->x1; i <= row + changed->x2; ++i) {
-      shown_[i] = pixels[i];
       rgba_[i] = kRgbaColours[pixels[i] & 0x0F];
     }
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/screen.h"
 
 namespace kwibo {
@@ -15,16 +16,15 @@ class WebCanvas {
  public:
   WebCanvas();
 
-  // Sends what changed since the last present; true when a picture went out.
-  bool Present(const Screen& screen);
+  // Sends the changes the screen reports since the last present (the whole
+  // picture after Invalidate); true when a picture went out.
+  bool Present(const Screen& screen, const std::optional<Area>& changes);
   // The canvas holds nothing of ours (it was shown afresh): the next present
   // sends the whole picture.
   void Invalidate() { whole_ = true; }
 
  private:
-  Screen::Pixels shown_{};           // the picture the canvas holds
-  std::vector<std::uint32_t> rgba_;  // the same, as the canvas's RGBA pixels
-  std::optional<std::uint64_t> shown_generation_;
+  std::vector<std::uint32_t> rgba_;  // the picture the canvas holds, as RGBA pixels
   bool whole_ = true;
 };
 

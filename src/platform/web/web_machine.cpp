@@ -48,7 +48,9 @@ class WebMachine : public WindowMachine {
 
  private:
   // WindowMachine
-  bool Present(const Screen& screen) override { return canvas_.Present(screen); }
+  bool Present(const Screen& screen) override {
+    return canvas_.Present(screen, this->screen().TakeChanges());
+  }
   void AwaitEvents(std::optional<Clock::duration> longest) override {
     if (longest) {
       // The browser's timers count whole milliseconds; rounding down would
