@@ -70,7 +70,7 @@ std::optional<PixelFormat> PictureFormatOf(const SDL_PixelFormat& format, SDL_Wi
 SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
   const FirstPlace place = FirstPlaceFor(scaling);
   window_.reset(CreateWindow(place.window));
-  if (!window_) throw SdlError("SDL_CreateWindow");
+  if (!window_) throw SdlError("SDL_CreateWindow", "make the window");
   if (SDL_GetWindowSurface(window_.get()) == nullptr) {
     // On a palettised or a 30-bit X display SDL's choice of visual has no
     // surface; another visual of the display has one.
@@ -78,7 +78,7 @@ SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
     if (visual != 0) {
       SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(visual).c_str());
       window_.reset(CreateWindow(place.window));
-      if (!window_) throw SdlError("SDL_CreateWindow");
+      if (!window_) throw SdlError("SDL_CreateWindow", "make the window");
     }
   }
   SDL_SetWindowMinimumSize(window_.get(), place.minimum.width, place.minimum.height);
@@ -119,7 +119,7 @@ void SdlWindow::SetIcons(const std::vector<RgbaPicture>& icons) {
 
 SDL_Surface& SdlWindow::Surface() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-  if (!surface) throw SdlError("SDL_GetWindowSurface");
+  if (!surface) throw SdlError("SDL_GetWindowSurface", "make the surface the picture is drawn in");
   return *surface;
 }
 
@@ -132,7 +132,7 @@ const ScaledPicture& SdlWindow::PictureFor(const SDL_Surface& surface) {
   if (!format) {
     SDL_SetError("the window takes %s pixels, which this program cannot draw",
                  SDL_GetPixelFormatName(surface.format->format));
-    throw SdlError("SDL_GetWindowSurface");
+    throw SdlError("SDL_GetWindowSurface", "make a surface this program can draw in");
   }
   picture_.emplace(layout_.viewport, *format);
   picture_format_ = surface.format->format;
