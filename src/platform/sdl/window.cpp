@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <string>
+#include <string_view>
 
 #include "platform/sdl/error.h"
 #include "platform/sdl/window_icon.h"
@@ -71,7 +72,9 @@ SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
   const FirstPlace place = FirstPlaceFor(scaling);
   window_.reset(CreateWindow(place.window));
   if (!window_) throw SdlError("SDL_CreateWindow", "make the window");
-  if (SDL_GetWindowSurface(window_.get()) == nullptr) {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "wayland") {
+    texture_.emplace(window_.get());
+  } else if (SDL_GetWindowSurface(window_.get()) == nullptr) {
     // On a palettised or a 30-bit X display SDL's choice of visual has no
     // surface; another visual of the display has one.
     const unsigned long visual = VisualWithSurfaceOf(window_.get());
@@ -118,9 +121,16 @@ void SdlWindow::SetIcons(const std::vector<RgbaPicture>& icons) {
 }
 
 SDL_Surface& SdlWindow::Surface() {
+  if (texture_) return texture_->Surface();
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (!surface) throw SdlError("SDL_GetWindowSurface", "make the surface the picture is drawn in");
   return *surface;
+}
+
+bool SdlWindow::Send(const SDL_Rect* changed) {
+  if (texture_) return texture_->Send(changed);
+  if (!changed) return SDL_UpdateWindowSurface(window_.get()) == 0;
+  return SDL_UpdateWindowSurfaceRects(window_.get(), changed, 1) == 0;
 }
 
 const ScaledPicture& SdlWindow::PictureFor(const SDL_Surface& surface) {
@@ -166,14 +176,14 @@ bool SdlWindow::Present(const Screen& screen, const std::optional<Area>& changes
   if (repaint_) {
     PaintBars(surface);
     picture.Draw(screen, rows);
-    sent = SDL_UpdateWindowSurface(window_.get()) == 0;
+    sent = Send(nullptr);
   } else {
     const Rect changed = picture.RectShowing(*changes, surface.w, surface.h);
     // Changes that the window does not show (it is smaller than the picture).
     if (changed.width == 0) return false;
     picture.Draw(screen, rows, changed);
     const SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
-    sent = SDL_UpdateWindowSurfaceRects(window_.get(), &rect, 1) == 0;
+    sent = Send(&rect);
   }
   drawn_surface_ = &surface;
   drawn_width_ = surface.w;

@@ -12,6 +12,7 @@
 #include "platform/scaled_picture.h"
 #include "platform/screen.h"
 #include "platform/sdl/window_pointer.h"
+#include "platform/sdl/window_texture.h"
 #include "platform/window_scale.h"
 #include "platform/window_settings.h"
 
@@ -31,6 +32,8 @@ struct WindowLayout {
 // window's own surface in whatever pixel format it has: no renderer and no
 // texture, no copy of the picture between the screen and what the display
 // shows. A present converts and sends only what changed since the last one.
+// Under Wayland, whose window surface has the desktop's units and not the
+// output's pixels, the picture goes through a texture (window_texture.h).
 // The pointer over it is its pointer().
 class SdlWindow {
  public:
@@ -65,8 +68,11 @@ class SdlWindow {
   struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
   };
-  // The window's surface, checked; SDL makes it anew after a resize.
+  // The surface to draw into, checked: the window's own (SDL makes it anew
+  // after a resize) or the texture's.
   SDL_Surface& Surface();
+  // Sends what was drawn into the surface: the changed rectangle, or all.
+  bool Send(const SDL_Rect* changed);
   // The picture for the layout in the surface's format, made anew when
   // either has changed.
   const ScaledPicture& PictureFor(const SDL_Surface& surface);
@@ -74,6 +80,8 @@ class SdlWindow {
 
   ScalingMode scaling_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  // Under Wayland; gone before the window.
+  std::optional<WindowTexture> texture_;
   WindowLayout layout_;
   WindowPointer pointer_{*this};
   std::optional<ScaledPicture> picture_;
