@@ -87,14 +87,16 @@ SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
   SDL_SetWindowMinimumSize(window_.get(), place.minimum.width, place.minimum.height);
 
   // The first look at the surface says whether this window can show the
-  // picture at all, while that is still an error in opening it.
+  // picture at all, while that is still an error in opening it; the
+  // texture's surface comes once the window shows.
   UpdateLayout();
-  PictureFor(Surface());
+  if (!texture_) PictureFor(Surface());
 }
 
 void SdlWindow::Show() {
   SDL_ShowWindow(window_.get());
   UpdateLayout();
+  if (texture_) PictureFor(Surface());
 }
 
 void SdlWindow::UpdateLayout() {

@@ -10,11 +10,11 @@ constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGB888;
 
 }  // namespace
 
-WindowTexture::WindowTexture(SDL_Window* window) : renderer_(SDL_CreateRenderer(window, -1, 0)) {
-  if (!renderer_) throw SdlError("SDL_CreateRenderer", "make a renderer for the window");
-}
-
 SDL_Surface& WindowTexture::Surface() {
+  if (!renderer_) {
+    renderer_.reset(SDL_CreateRenderer(window_, -1, 0));
+    if (!renderer_) throw SdlError("SDL_CreateRenderer", "make a renderer for the window");
+  }
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) {
     throw SdlError("SDL_GetRendererOutputSize", "tell the window's size in pixels");

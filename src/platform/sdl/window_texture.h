@@ -14,11 +14,13 @@ namespace kwibo {
 // this one has a pixel of its own for every pixel of the output.
 class WindowTexture {
  public:
-  // Throws SdlError when the window has no renderer.
-  explicit WindowTexture(SDL_Window* window);
+  explicit WindowTexture(SDL_Window* window) : window_(window) {}
 
   // The surface to draw into, made anew (and empty) when the drawable's size
-  // changed. Throws SdlError when it cannot be made.
+  // changed. The renderer is made at the first call, which comes once the
+  // window is shown: one made before draws into a buffer of the size the
+  // window had before the desktop's first configure, and a window that opens
+  // fullscreen showed cut. Throws SdlError when either cannot be made.
   SDL_Surface& Surface();
   // Puts the surface's pixels in the window: the changed rectangle's, or all
   // of them; true when the window shows them.
@@ -31,6 +33,7 @@ class WindowTexture {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
   };
 
+  SDL_Window* window_;
   std::unique_ptr<SDL_Renderer, Deleter> renderer_;
   // Destroyed before the renderer that owns it.
   std::unique_ptr<SDL_Texture, Deleter> texture_;
