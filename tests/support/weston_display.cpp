@@ -51,13 +51,13 @@ WestonDisplay::WestonDisplay(int width, int height, int scale)
                                           std::to_string(height * scale) + "x24");
   x_ = std::make_unique<XConnection>(server_->name());
   weston_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"weston", "--backend=x11-backend.so", "--use-pixman",
-                               "--socket=" + socket_, "--scale=" + std::to_string(scale),
-                               "--width=" + std::to_string(width),
-                               "--height=" + std::to_string(height),
-                               "--config=" + configuration.string()},
+      std::vector<std::string>{
+          "weston", "--backend=x11-backend.so", "--use-pixman", "--socket=" + socket_,
+          "--scale=" + std::to_string(scale), "--width=" + std::to_string(width),
+          "--height=" + std::to_string(height), "--config=" + configuration.string()},
       std::vector<std::string>{"DISPLAY=" + server_->name(),
-                               "XDG_RUNTIME_DIR=" + runtime_folder_.path.string(), "WAYLAND_DISPLAY="});
+                               "XDG_RUNTIME_DIR=" + runtime_folder_.path.string(),
+                               "WAYLAND_DISPLAY="});
   output_ = x_->WaitForWindow("Weston Compositor - screen0", kStartTimeout);
   const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
   // The shell has started once it has painted the background.

@@ -1,5 +1,7 @@
 #include "platform/sdl/window_texture.h"
 
+#include <cstddef>
+
 #include "platform/sdl/error.h"
 
 namespace kwibo {
@@ -34,8 +36,9 @@ bool WindowTexture::Send(const SDL_Rect* changed) {
   if (!texture_) return false;
   const SDL_Rect all{0, 0, surface_->w, surface_->h};
   const SDL_Rect& rect = changed ? *changed : all;
-  const auto* pixels = static_cast<const Uint8*>(surface_->pixels) + rect.y * surface_->pitch +
-                       rect.x * surface_->format->BytesPerPixel;
+  const auto* pixels = static_cast<const Uint8*>(surface_->pixels) +
+                       static_cast<std::ptrdiff_t>(rect.y) * surface_->pitch +
+                       static_cast<std::ptrdiff_t>(rect.x) * surface_->format->BytesPerPixel;
   if (SDL_UpdateTexture(texture_.get(), &rect, pixels, surface_->pitch) != 0) return false;
   // What a present leaves in the renderer's buffer is undefined: every
   // present copies the whole texture.
