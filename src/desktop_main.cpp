@@ -1,18 +1,5 @@
-// The program's entry: on the desktop a window, in the browser build the page
-// the program runs in.
-#ifdef __EMSCRIPTEN__
-
-#include "app/screen_loop.h"
-#include "platform/web/web_machine.h"
-
-// The page has no command line, and it has fetched the font into the
-// program's current folder before starting it.
-int main() {
-  return kwibo::RunInBrowser([](kwibo::Machine& machine) { return kwibo::RunProgram(machine); });
-}
-
-#else
-
+// The desktop program's entry: the command line, the font search, and the
+// game in an SDL window.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -88,5 +75,3 @@ int main(int argc, char** argv) {
       [&font_file](kwibo::Machine& machine) { return kwibo::RunProgram(machine, font_file); },
       std::move(window));
 }
-
-#endif
