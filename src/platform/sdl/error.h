@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/program_error.h"
+#include "platform/contract/program_error.h"
 
 namespace kwibo {
 

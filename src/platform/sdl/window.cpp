@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/pc/vga_palette.h"
 #include "platform/sdl/error.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/x11_colours.h"
-#include "platform/vga_palette.h"
 
 namespace kwibo {
 namespace {
