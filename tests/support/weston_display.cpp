@@ -3,7 +3,9 @@
 #include <signal.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -29,6 +31,13 @@ constexpr char kConfiguration[] =
     "startup-animation=none\n"
     "focus-animation=none\n";
 
+XWindowId OutputWindowIn(const std::string& log) {
+  const std::string mark = ", window id ";
+  const std::size_t at = log.find(mark);
+  if (at == std::string::npos) return 0;
+  return std::strtoul(log.c_str() + at + mark.size(), nullptr, 10);
+}
+
 }  // namespace
 
 WestonDisplay::RuntimeFolder::RuntimeFolder() {
@@ -44,7 +53,7 @@ WestonDisplay::RuntimeFolder::~RuntimeFolder() {
 }
 
 WestonDisplay::WestonDisplay(int width, int height, int scale)
-    : scale_(scale), runtime_folder_(), socket_("kwibo-wayland") {
+    : width_(width), height_(height), scale_(scale), runtime_folder_(), socket_("kwibo-wayland") {
   const std::filesystem::path configuration = runtime_folder_.path / "weston.ini";
   std::ofstream(configuration) << kConfiguration;
   server_ = std::make_unique<XvfbDisplay>(std::to_string(width * scale) + "x" +
@@ -58,13 +67,15 @@ WestonDisplay::WestonDisplay(int width, int height, int scale)
       std::vector<std::string>{"DISPLAY=" + server_->name(),
                                "XDG_RUNTIME_DIR=" + runtime_folder_.path.string(),
                                "WAYLAND_DISPLAY="});
-  output_ = x_->WaitForWindow("Weston Compositor - screen0", kStartTimeout);
   const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
-  // The shell has started once it has painted the background.
+  // weston names its output's window in its log ("x11 output 641x481, window
+  // id 4194309"); the shell has started once it has painted the background.
   for (;;) {
+    if (output_ == 0) output_ = OutputWindowIn(weston_->standard_error());
     const RgbImage shot = output_ == 0 ? RgbImage{} : Screenshot();
-    if (!shot.pixels.empty() && shot.At(0, 0) == kBackground &&
-        shot.At(shot.width - 1, shot.height - 1) == kBackground) {
+    // Corners away from the pointer, which starts at the top left.
+    if (!shot.pixels.empty() && shot.At(shot.width - 1, 0) == kBackground &&
+        shot.At(0, shot.height - 1) == kBackground) {
       return;
     }
     if (std::chrono::steady_clock::now() >= deadline || !weston_->running()) {
@@ -77,6 +88,35 @@ WestonDisplay::WestonDisplay(int width, int height, int scale)
 WestonDisplay::~WestonDisplay() {
   weston_->Signal(SIGTERM);
   weston_->WaitForExit(5s);
+}
+
+bool WestonDisplay::MovePointer(std::pair<int, int> at) {
+  return x_->Xdotool({"mousemove", "--window", std::to_string(output_), std::to_string(at.first),
+                      std::to_string(at.second)});
+}
+
+std::optional<WestonDisplay::Place> WestonDisplay::WindowPlace() {
+  const RgbImage shot = Screenshot();
+  const auto [parked_x, parked_y] = ParkedAt();
+  int left = shot.width, top = shot.height, right = -1, bottom = -1;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      if (shot.At(x, y) == kBackground) continue;
+      if (x >= parked_x - PointerReach() && y >= parked_y - PointerReach()) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  return Place{left, top, right - left + 1, bottom - top + 1};
+}
+
+bool WestonDisplay::Click(int x, int y) {
+  return x_->Xdotool({"mousemove", "--window", std::to_string(output_), std::to_string(x),
+                      std::to_string(y), "click", "1"}) &&
+         ParkPointer();
 }
 
 std::vector<std::string> WestonDisplay::Environment() const {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/child_process.h"
@@ -30,6 +32,11 @@ class WestonDisplay {
   WestonDisplay& operator=(const WestonDisplay&) = delete;
 
   int scale() const { return scale_; }
+  // How far, in output pixels, the parked pointer's arrow reaches into the
+  // output up and to the left of its parking place.
+  int PointerReach() const { return 8 * scale_; }
+  // Where the pointer is parked, in output pixels.
+  std::pair<int, int> ParkedAt() const { return {width_ * scale_ - 1, height_ * scale_ - 1}; }
   // What a program needs in its environment to open its window here, with
   // SDL's Wayland driver.
   std::vector<std::string> Environment() const;
@@ -39,10 +46,25 @@ class WestonDisplay {
   XWindowId output() const { return output_; }
   // The output in its own pixels, the pointer drawn in.
   RgbImage Screenshot() { return x_->Screenshot(output_); }
+  // Where a client's window shows on the output, in its pixels: what is not
+  // the background, the parked pointer's arrow aside; none while no window
+  // shows.
+  struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  std::optional<Place> WindowPlace();
+  // Parks the pointer on the output's bottom-right pixel, which a window the
+  // shell places never covers. Its arrow, which weston draws into the
+  // output, still reaches a few pixels up and to the left: PointerReach.
+  bool ParkPointer() { return MovePointer(ParkedAt()); }
+  // Clicks the left button over the output pixel, and parks the pointer.
+  bool Click(int x, int y);
   // What weston said, for a failure's message.
   std::string log() const { return weston_->standard_error(); }
 
  private:
+  bool MovePointer(std::pair<int, int> at);
+
   // A private temporary folder, removed at the end.
   struct RuntimeFolder {
     RuntimeFolder();
@@ -52,6 +74,8 @@ class WestonDisplay {
     std::filesystem::path path;
   };
 
+  int width_;
+  int height_;
   int scale_;
   RuntimeFolder runtime_folder_;
   std::string socket_;

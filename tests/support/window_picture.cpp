@@ -35,7 +35,7 @@ std::uint8_t Cut(std::uint8_t value, int bits) {
 }  // namespace
 
 PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen, ScalingMode mode,
-                                    const ChannelBits& bits) {
+                                    const ChannelBits& bits, const std::optional<Rect>& unseen) {
   PictureDifference difference;
   if (shot.pixels.empty()) return {1, "no picture"};
   const Viewport viewport = ViewportFor(mode, shot.width, shot.height);
@@ -58,6 +58,10 @@ PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen, 
       expected = {Cut(expected.r, bits.red), Cut(expected.g, bits.green),
                   Cut(expected.b, bits.blue)};
       if (shot.At(x, y) == expected) continue;
+      if (unseen && x >= unseen->x && x < unseen->x + unseen->width && y >= unseen->y &&
+          y < unseen->y + unseen->height) {
+        continue;
+      }
       if (difference.count++ == 0) {
         std::ostringstream text;
         text << "window pixel " << x << "," << y << " (screen " << pixel.x << "," << pixel.y

@@ -158,6 +158,15 @@ std::pair<int, int> XConnection::WindowPosition(XWindowId window) {
   return {x, y};
 }
 
+std::pair<std::string, std::string> XConnection::ClassOf(XWindowId window) {
+  XClassHint hint{};
+  if (XGetClassHint(AsDisplay(display_), window, &hint) == 0) return {};
+  std::pair<std::string, std::string> names{hint.res_name, hint.res_class};
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  return names;
+}
+
 bool XConnection::Xdotool(const std::vector<std::string>& arguments) {
   std::vector<std::string> command{"xdotool"};
   command.insert(command.end(), arguments.begin(), arguments.end());

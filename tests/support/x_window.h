@@ -44,6 +44,8 @@ class XConnection {
   bool Click(XWindowId window, int x, int y);
   // Where the pointer is, relative to the window's top-left corner.
   std::pair<int, int> PointerInWindow(XWindowId window);
+  // The window's WM_CLASS: its instance name and its class.
+  std::pair<std::string, std::string> ClassOf(XWindowId window);
   // Where the window's top-left corner is on the display.
   std::pair<int, int> WindowPosition(XWindowId window);
   // Runs xdotool on this display with the arguments; returns whether it
