@@ -28,9 +28,9 @@
 #include "game/game_layout.h"
 #include "platform/pc/vga_palette.h"
 #include "support/dice_reader.h"
-#include "support/kwibo_session.h"
 #include "support/replayed_run.h"
 #include "support/tour_player.h"
+#include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "support/kwibo_session.h"
 #include "support/tone_measurement.h"
+#include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {

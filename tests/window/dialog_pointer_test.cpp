@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/window/window_scale.h"
-#include "support/kwibo_session.h"
+#include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {

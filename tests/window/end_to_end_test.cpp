@@ -9,9 +9,9 @@
 
 #include "game/game_layout.h"
 #include "support/dice_reader.h"
-#include "support/disk_audio.h"
-#include "support/kwibo_session.h"
 #include "support/tour_player.h"
+#include "support/window/disk_audio.h"
+#include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {

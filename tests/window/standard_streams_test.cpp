@@ -11,9 +11,9 @@
 #include <ostream>
 #include <string>
 
-#include "support/child_process.h"
-#include "support/disk_audio.h"
-#include "support/kwibo_session.h"
+#include "support/window/child_process.h"
+#include "support/window/disk_audio.h"
+#include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {

@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "support/child_process.h"
 #include "support/scripted_run.h"
-#include "support/window_picture.h"
-#include "support/x_window.h"
-#include "support/xvfb_display.h"
+#include "support/window/child_process.h"
+#include "support/window/window_picture.h"
+#include "support/window/x_window.h"
+#include "support/window/xvfb_display.h"
 
 namespace kwibo::testing {
 namespace {

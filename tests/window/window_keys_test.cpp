@@ -16,13 +16,13 @@
 
 #include "app/die_icon.h"
 #include "platform/window/window_scale.h"
-#include "support/child_process.h"
-#include "support/disk_audio.h"
-#include "support/kwibo_session.h"
-#include "support/managed_display.h"
 #include "support/scripted_run.h"
-#include "support/window_picture.h"
-#include "support/x_window.h"
+#include "support/window/child_process.h"
+#include "support/window/disk_audio.h"
+#include "support/window/kwibo_session.h"
+#include "support/window/managed_display.h"
+#include "support/window/window_picture.h"
+#include "support/window/x_window.h"
 
 namespace kwibo::testing {
 namespace {

@@ -12,11 +12,11 @@
 #include "platform/pc/screen.h"
 #include "platform/window/window_scale.h"
 #include "platform/window/window_settings.h"
-#include "support/child_process.h"
-#include "support/disk_audio.h"
-#include "support/window_picture.h"
-#include "support/x_window.h"
-#include "support/xvfb_display.h"
+#include "support/window/child_process.h"
+#include "support/window/disk_audio.h"
+#include "support/window/window_picture.h"
+#include "support/window/x_window.h"
+#include "support/window/xvfb_display.h"
 
 namespace kwibo::testing {
 
