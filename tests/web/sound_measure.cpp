@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "support/tone_measurement.h"
-#include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {

@@ -13,14 +13,13 @@
 
 #include "support/window/child_process.h"
 #include "support/window/disk_audio.h"
+#include "support/window/farewell.h"
 #include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr const char* kFarewell = "Adios: tot de volgende keer !!!\n\n";
 
 enum class Ending { kEinde, kSigterm };
 
