@@ -10,7 +10,7 @@
 namespace kwibo {
 namespace {
 
-constexpr Area kDialog{220, 155, 420, 280};
+constexpr Rect kDialog{220, 155, 420, 280};
 constexpr Button kYesButton{{230, 235, 310, 275}, "JA", {253, 242}, 2, 2};
 constexpr Button kNoButton{{330, 235, 410, 275}, "NEE", {346, 242}, 2, 2};
 

@@ -25,7 +25,7 @@ void Throw(GameContext& game) {
 void ToggleHold(GameContext& game, int die) {
   char& mark = game.state.HoldMask[static_cast<std::size_t>(die - 1)];
   const bool hold = mark == '1';
-  const Area square = DieSquare(die);
+  const Rect square = DieSquare(die);
   game.mouse.MouseHide();
   game.screen.Box(square.x1, square.y1, square.x2, square.y2, hold ? vga::kRed : vga::kBlue);
   mark = hold ? '0' : '1';

@@ -12,7 +12,7 @@ namespace kwibo {
 // sheet, the posting of scores and totals, and the picking of a row by a click.
 
 // The cyan card; a click anywhere on it goes to the row picking.
-inline constexpr Area kSheet{10, 70, 340, 432};
+inline constexpr Rect kSheet{10, 70, 340, 432};
 
 inline constexpr int kLeftLabelX = 13;
 inline constexpr int kRightLabelX = 139;
@@ -31,11 +31,11 @@ struct SheetLabels {
 struct CategoryRow {
   SheetLabels labels;
   int score_y;
-  Area click_band;
+  Rect click_band;
 };
 
 // A band across the whole width of the sheet, rows y1 to y2.
-constexpr Area SheetBand(int y1, int y2) {
+constexpr Rect SheetBand(int y1, int y2) {
   return {kSheet.x1, y1, kSheet.x2, y2};
 }
 

@@ -11,7 +11,7 @@ namespace kwibo {
 // A push button as every screen draws it: a filled red rectangle, a yellow
 // outline on the same corners, then its label in the current foreground colour.
 struct Button {
-  Area area;
+  Rect area;
   std::string_view label;
   Point label_at;  // the label's pen position
   int spacing, scale;
@@ -21,8 +21,8 @@ void DrawButton(Screen& screen, const GlyphTable& glyphs, const Button& button);
 
 // The button without its outline: the click area of the buttons whose yellow
 // edge does not count.
-constexpr Area InsideOutline(const Button& button) {
-  const Area& area = button.area;
+constexpr Rect InsideOutline(const Button& button) {
+  const Rect& area = button.area;
   return {area.x1 + 1, area.y1 + 1, area.x2 - 1, area.y2 - 1};
 }
 

@@ -23,9 +23,8 @@ constexpr std::array<std::uint32_t, 16> kRgbaColours = RgbaColours();
 
 WebCanvas::WebCanvas() : rgba_(static_cast<std::size_t>(Screen::kWidth) * Screen::kHeight) {}
 
-bool WebCanvas::Present(const Screen& screen, const std::optional<Area>& changes) {
-  const std::optional<Area> changed =
-      whole_ ? Area{0, 0, Screen::kWidth - 1, Screen::kHeight - 1} : changes;
+bool WebCanvas::Present(const Screen& screen, const std::optional<Rect>& changes) {
+  const std::optional<Rect> changed = whole_ ? kWholeScreen : changes;
   whole_ = false;
   if (!changed) return false;
   const Screen::Pixels& pixels = screen.pixels();
@@ -35,8 +34,7 @@ bool WebCanvas::Present(const Screen& screen, const std::optional<Area>& changes
       rgba_[i] = kRgbaColours[pixels[i] & 0x0F];
     }
   }
-  web_page::PutPicture(rgba_.data(), changed->x1, changed->y1, changed->x2 - changed->x1 + 1,
-                       changed->y2 - changed->y1 + 1);
+  web_page::PutPicture(rgba_.data(), changed->x1, changed->y1, changed->width(), changed->height());
   return true;
 }
 

@@ -18,7 +18,7 @@ class WebCanvas {
 
   // Sends the changes the screen reports since the last present (the whole
   // picture after Invalidate); true when a picture went out.
-  bool Present(const Screen& screen, const std::optional<Area>& changes);
+  bool Present(const Screen& screen, const std::optional<Rect>& changes);
   // The canvas holds nothing of ours (it was shown afresh): the next present
   // sends the whole picture.
   void Invalidate() { whole_ = true; }

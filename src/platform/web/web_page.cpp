@@ -86,8 +86,8 @@ void ShowArrow(bool visible) {
 void MoveArrow(int x, int y) {
   kwibo_move_arrow(x, y);
 }
-void ConfineArrow(const MouseRange& range) {
-  kwibo_confine_arrow(range.min_x, range.max_x, range.min_y, range.max_y);
+void ConfineArrow(const Rect& range) {
+  kwibo_confine_arrow(range.x1, range.x2, range.y1, range.y2);
 }
 
 int AudioSampleRate() {

@@ -43,7 +43,7 @@ void SleepUntilPointerEvent(std::optional<double> longest_milliseconds);
 void SetArrowImage(const CursorImage& image);
 void ShowArrow(bool visible);
 void MoveArrow(int x, int y);
-void ConfineArrow(const MouseRange& range);
+void ConfineArrow(const Rect& range);
 
 // The sample rate of the page's sound, or 0 while it has none.
 int AudioSampleRate();
