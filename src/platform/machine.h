@@ -1,7 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
+#include "platform/geometry.h"
 #include "platform/mouse_driver.h"
 #include "platform/screen.h"
 
@@ -38,6 +40,12 @@ class Machine {
   virtual void Beep() = 0;
 
   virtual double SecondsSinceMidnight() = 0;
+
+  // The areas a click acts on in the screen now shown, until the next call:
+  // the same areas its hit tests compare with. A machine may show the player
+  // which one a press is over (the page outlines it under a finger); the
+  // game's behaviour never depends on it.
+  virtual void ClickTargets(std::span<const Area> areas) { static_cast<void>(areas); }
 };
 
 }  // namespace kwibo

@@ -45,6 +45,7 @@ class WebMachine : public WindowMachine {
 
   void Beep() override { speaker_.Beep(); }
   double SecondsSinceMidnight() override { return LocalSecondsSinceMidnight(); }
+  void ClickTargets(std::span<const Area> areas) override { web_page::SetClickTargets(areas); }
 
  private:
   // WindowMachine
