@@ -29,9 +29,10 @@ async function Terminal(page) {
 test(
     'the folder holds the page, the program and the font; the page asks for nothing else',
     async () => {
-      assert.deepEqual(
-          fs.readdirSync(site).sort(),
-          ['index.html', 'kwibo.js', 'kwibo.wasm', 'system.cpf', 'system.cpf.NOTICE']);
+      assert.deepEqual(fs.readdirSync(site).sort(), [
+        'icons', 'index.html', 'kwibo.js', 'kwibo.wasm', 'kwibo.webmanifest', 'service_worker.js',
+        'system.cpf', 'system.cpf.NOTICE'
+      ]);
       const session = await GameSession.Start(
           served.browser, served.server.url, {clicks: [points.spelen, points.dobbellen]});
       const elsewhere = [];
@@ -42,9 +43,14 @@ test(
       });
       while (session.NextStep()) await session.Play();
       assert.deepEqual(elsewhere, []);
-      assert.deepEqual(
-          [...new Set(served.server.requested)].sort(),
-          ['/', '/kwibo.js', '/kwibo.wasm', '/system.cpf']);
+      // The page and its service worker ask for files of the folder only.
+      const requested = new Set(served.server.requested);
+      for (const name of ['/', '/kwibo.js', '/kwibo.wasm', '/system.cpf', '/service_worker.js']) {
+        assert.ok(requested.has(name), `${name} was not asked for`);
+      }
+      for (const name of requested) {
+        assert.ok(fs.existsSync(path.join(site, name)), `${name} is not in the folder`);
+      }
       assert.deepEqual(session.page.errors, []);
     });
 

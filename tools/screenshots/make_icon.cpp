@@ -32,7 +32,8 @@ std::string PngName(int size) {
 
 std::vector<NamedPicture> DesktopIcons() {
   std::vector<NamedPicture> icons;
-  for (const int size : kwibo::kDieIconSizes) icons.push_back({PngName(size), kwibo::DieIcon(size)});
+  for (const int size : kwibo::kDieIconSizes)
+    icons.push_back({PngName(size), kwibo::DieIcon(size)});
   return icons;
 }
 

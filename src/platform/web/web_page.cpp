@@ -88,7 +88,8 @@ void PutPicture(const std::uint32_t* rgba, int width, const Rect& rect) {
 void SetClickTargets(std::span<const Area> areas) {
   std::vector<int> corners;
   corners.reserve(4 * areas.size());
-  for (const Area& area : areas) corners.insert(corners.end(), {area.x1, area.y1, area.x2, area.y2});
+  for (const Area& area : areas)
+    corners.insert(corners.end(), {area.x1, area.y1, area.x2, area.y2});
   kwibo_set_click_targets(corners.data(), areas.size());
 }
 
