@@ -1,7 +1,8 @@
 // The page as a host serves it: one folder with nothing from elsewhere, the
 // font fetched from the page's own folder (missing: only the message), EINDE
 // giving way to the farewell and a way to start again, and a page served over
-// plain http from another machine, with no audio worklets, still playing.
+// plain http from another machine, with no audio worklets, still playing, and
+// the page opened from the disk saying that it must be served.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -116,3 +117,18 @@ test(
         await remote.close();
       }
     });
+
+test('opened from the disk, the page says in one line that it must be served, and how', async () => {
+  const page = await NewPage(served.browser);
+  await page.goto('file://' + path.join(site, 'index.html'));
+  const shown = await page.evaluate(() => {
+    const line = document.getElementById('served');
+    return {shown: !line.hidden, text: line.textContent, stage: !document.getElementById('stage').hidden};
+  });
+  assert.deepEqual(shown, {
+    shown: true,
+    text: 'Deze pagina werkt alleen via een webserver: start make run-web, of zet deze map op een statische webserver.',
+    stage: false,
+  });
+  assert.deepEqual(page.errors, []);
+});
