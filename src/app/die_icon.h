@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/rgba_picture.h"
-#include "platform/screen.h"
-#include "platform/vga_palette.h"
+#include "platform/pc/screen.h"
+#include "platform/pc/vga_palette.h"
+#include "platform/util/rgba_picture.h"
 
 namespace kwibo {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <functional>
 
-#include "platform/screen.h"
-#include "platform/vga_palette.h"
-#include "support/x_window.h"
+#include "platform/pc/screen.h"
+#include "platform/pc/vga_palette.h"
+#include "support/rgb_image.h"
 
 namespace kwibo::testing {
 

@@ -30,12 +30,12 @@
 #include <vector>
 
 #include "game/game_layout.h"
-#include "platform/scaled_picture.h"
-#include "platform/vga_palette.h"
-#include "platform/window_scale.h"
-#include "platform/window_settings.h"
+#include "platform/pc/vga_palette.h"
+#include "platform/window/scaled_picture.h"
+#include "platform/window/window_scale.h"
+#include "platform/window/window_settings.h"
+#include "support/click_points.h"
 #include "support/dice_reader.h"
-#include "support/kwibo_session.h"
 #include "support/replayed_run.h"
 #include "support/tour_player.h"
 
@@ -117,7 +117,8 @@ class StepWriter {
   std::vector<std::string> steps_;
 };
 
-// The rows a tour has scored, and how it picks the next.
+// The tour's scoring clicks, its rows picked from the dice the in-memory
+// program shows.
 class Scorer {
  public:
   explicit Scorer(StepWriter& steps) : steps_(steps) {}
@@ -128,19 +129,17 @@ class Scorer {
       dice[static_cast<std::size_t>(die - 1)] =
           ReadDie(steps_.last().machine.screen(), DieX(die), kDieY);
     }
-    if (std::find(dice.begin(), dice.end(), 0) != dice.end()) return false;
-    const int row = ChosenRow(dice, used_);
-    if (row == 0) return false;
-    used_[static_cast<std::size_t>(row)] = true;
-    steps_.Click(what + " (row " + std::to_string(row) + ")", RowPoint(row));
+    const std::optional<TourClick> scoring = rows_.ScoreARow(dice, what);
+    if (!scoring) return false;
+    steps_.Click(scoring->what, scoring->at);
     return true;
   }
 
-  void NewGame() { used_ = {}; }
+  void NewGame() { rows_.NewGame(); }
 
  private:
   StepWriter& steps_;
-  std::array<bool, 14> used_{};  // by row number, 1 to 13
+  TourScorer rows_;
 };
 
 bool Tour(StepWriter& steps) {

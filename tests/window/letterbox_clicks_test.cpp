@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/screen.h"
-#include "support/kwibo_session.h"
+#include "platform/pc/screen.h"
+#include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/geometry.h"
-#include "platform/window_scale.h"
-#include "support/kwibo_session.h"
-#include "support/window_picture.h"
+#include "platform/util/geometry.h"
+#include "platform/window/window_scale.h"
+#include "support/window/kwibo_session.h"
+#include "support/window/window_picture.h"
 
 namespace kwibo::testing {
 namespace {

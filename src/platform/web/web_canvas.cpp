@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/vga_palette.h"
-#include "platform/window_settings.h"
+#include "platform/pc/vga_palette.h"
+#include "platform/window/window_settings.h"
 
 namespace kwibo {
 namespace {

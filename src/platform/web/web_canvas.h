@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/geometry.h"
-#include "platform/scaled_picture.h"
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
+#include "platform/util/geometry.h"
 #include "platform/web/web_page.h"
-#include "platform/window_scale.h"
+#include "platform/window/scaled_picture.h"
+#include "platform/window/window_scale.h"
 
 namespace kwibo {
 

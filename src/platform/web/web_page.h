@@ -6,10 +6,10 @@
 #include <span>
 #include <string_view>
 
-#include "platform/arrow_cursor.h"
-#include "platform/event_mouse_driver.h"
-#include "platform/geometry.h"
-#include "platform/window_scale.h"
+#include "platform/util/geometry.h"
+#include "platform/window/arrow_cursor.h"
+#include "platform/window/event_mouse_driver.h"
+#include "platform/window/window_scale.h"
 
 // The page the program runs in (web/kwibo_page.js): its canvas, its pointer,
 // its speaker and its terminal. The only place that talks to JavaScript.

@@ -1,0 +1,177 @@
+#include "support/window/kwibo_session.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <thread>
+
+#include "platform/util/time_of_day.h"
+#include "support/replayed_run.h"
+#include "support/tone_measurement.h"
+#include "support/vga_colours.h"
+#include "support/window/window_picture.h"
+
+namespace kwibo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+constexpr auto kPollInterval = 20ms;
+
+// Every whole second from `from` to `to`, across midnight if need be.
+std::vector<std::uint32_t> SecondsBetween(double from, double to) {
+  const int first = static_cast<int>(std::floor(from));
+  const int span = (static_cast<int>(std::floor(to)) - first + kSecondsPerDay) % kSecondsPerDay;
+  std::vector<std::uint32_t> seconds;
+  for (int step = 0; step <= span; ++step) {
+    seconds.push_back(static_cast<std::uint32_t>((first + step) % kSecondsPerDay));
+  }
+  return seconds;
+}
+
+RgbImage PictureOf(const Screen& screen) {
+  RgbImage picture{Screen::kWidth, Screen::kHeight, {}};
+  for (const Colour colour : screen.pixels()) picture.pixels.push_back(kVgaColours[colour]);
+  return picture;
+}
+
+std::string Saved(const RgbImage& picture, const std::string& tag) {
+  const std::string path = "/tmp/kwibo-" + tag + "-" + std::to_string(::getpid()) + ".ppm";
+  WritePpm(picture, path);
+  return path;
+}
+
+}  // namespace
+
+::testing::AssertionResult KwiboSession::Start(const std::string& binary,
+                                               const SessionSetup& setup) {
+  setup_ = setup;
+  display_ = std::make_unique<XvfbDisplay>(setup.screen);
+  x_ = std::make_unique<XConnection>(display_->name());
+  std::vector<std::string> environment = audio_.Environment();
+  environment.push_back("DISPLAY=" + display_->name());
+  environment.push_back("SDL_VIDEODRIVER=x11");
+  // The program reads the clock before it opens its window.
+  const double before_start = LocalSecondsSinceMidnight();
+  std::vector<std::string> command{binary};
+  command.insert(command.end(), setup.arguments.begin(), setup.arguments.end());
+  kwibo_ = std::make_unique<ChildProcess>(command, environment, -1, setup.streams);
+  window_ = x_->WaitForWindow("KWIBO", kTimeout);
+  seeds_ = SecondsBetween(before_start, LocalSecondsSinceMidnight());
+  if (window_ == 0) {
+    return ::testing::AssertionFailure() << "no KWIBO window; stderr: " << kwibo_->standard_error();
+  }
+  const RgbImage first = x_->Screenshot(window_);
+  viewport_ = ViewportFor(setup_.scaling, first.width, first.height);
+  return ::testing::AssertionSuccess();
+}
+
+KwiboSession::~KwiboSession() {
+  kwibo_.reset();
+  x_.reset();
+  display_.reset();
+}
+
+::testing::AssertionResult KwiboSession::Resize(int width, int height) {
+  if (!x_->Resize(window_, width, height)) {
+    return ::testing::AssertionFailure() << "xdotool could not resize the window";
+  }
+  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  do {
+    const RgbImage shot = x_->Screenshot(window_);
+    if (shot.width == width && shot.height == height) {
+      viewport_ = ViewportFor(setup_.scaling, width, height);
+      return ::testing::AssertionSuccess();
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return ::testing::AssertionFailure()
+         << "the window never took the size " << width << "x" << height;
+}
+
+::testing::AssertionResult KwiboSession::Click(Point at) {
+  const Point in_window = WindowPointOf(at);
+  if (x_->Click(window_, in_window.x, in_window.y)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "xdotool could not click at " << at.x << "," << at.y;
+}
+
+::testing::AssertionResult KwiboSession::Play(const std::string& what, Point at) {
+  clicks_.push_back(at);
+  const ::testing::AssertionResult clicked = Click(at);
+  if (!clicked) return clicked;
+  return ShowsAsReplayed(what);
+}
+
+::testing::AssertionResult KwiboSession::ShowsAsReplayed(const std::string& what) {
+  if (seeds_.empty()) return ::testing::AssertionFailure() << "no seed is left at " << what;
+  std::vector<std::unique_ptr<ScriptedRun>> runs;
+  for (const std::uint32_t seed : seeds_) runs.push_back(ReplayedRun(clicks_, seed));
+  if (runs.front()->status) {
+    return ::testing::AssertionFailure() << "the in-memory program ended before " << what;
+  }
+  const ::testing::AssertionResult beeped = WaitForBeeps(runs.front()->machine.beeps());
+  if (!beeped) return ::testing::AssertionFailure() << beeped.message() << " at " << what;
+
+  std::vector<std::uint32_t> agreeing;
+  std::size_t closest = 0;
+  const ::testing::AssertionResult shown = WaitForPicture(what, [&](const RgbImage& shot) {
+    agreeing.clear();
+    PictureDifference least;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      const PictureDifference difference =
+          CompareWithScreen(shot, runs[i]->machine.screen(), setup_.scaling, setup_.bits);
+      if (difference.count == 0) agreeing.push_back(seeds_[i]);
+      if (i == 0 || difference.count < least.count) {
+        least = difference;
+        closest = i;
+      }
+    }
+    if (!agreeing.empty()) return std::string();
+    return std::to_string(least.count) + " pixels differ, first " + least.first;
+  });
+  if (!shown) {
+    return ::testing::AssertionFailure()
+           << shown.message() << "; expected in "
+           << Saved(PictureOf(runs[closest]->machine.screen()), "expected");
+  }
+  seeds_ = agreeing;
+  return shown;
+}
+
+::testing::AssertionResult KwiboSession::WaitForPicture(
+    const std::string& what, const std::function<std::string(const RgbImage&)>& differs) {
+  std::string difference;
+  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  do {
+    shot_ = x_->Screenshot(window_);
+    difference = differs(shot_);
+    if (difference.empty()) return ::testing::AssertionSuccess();
+    std::this_thread::sleep_for(kPollInterval);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return ::testing::AssertionFailure() << "the window does not show " << what << ": " << difference
+                                       << "; screenshot in " << Saved(shot_, "shot");
+}
+
+int KwiboSession::BeepsHeard() {
+  const std::vector<std::int16_t>& samples = audio_.Samples();
+  int beeps = 0;
+  for (const SoundRun& run : NonSilentRuns(samples)) {
+    const std::span<const std::int16_t> sound(samples.data() + run.start, run.length);
+    beeps += MeanFrequencyHz(sound, kDiskAudioSampleRateHz) >= kBeepAtLeastHz;
+  }
+  return beeps;
+}
+
+::testing::AssertionResult KwiboSession::WaitForBeeps(int count) {
+  int heard = 0;
+  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  do {
+    heard = BeepsHeard();
+    if (heard == count) return ::testing::AssertionSuccess();
+    std::this_thread::sleep_for(kPollInterval);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return ::testing::AssertionFailure() << heard << " beeps in the audio file, expected " << count;
+}
+
+}  // namespace kwibo::testing

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/pc/screen.h"
+#include "platform/window/window_scale.h"
+#include "platform/window/window_settings.h"
+#include "support/click_points.h"
+#include "support/window/child_process.h"
+#include "support/window/disk_audio.h"
+#include "support/window/window_picture.h"
+#include "support/window/x_window.h"
+#include "support/window/xvfb_display.h"
+
+namespace kwibo::testing {
+
+// The X server and the program a session starts.
+struct SessionSetup {
+  std::string screen = "1024x768x24";        // Xvfb's -screen 0
+  std::vector<std::string> arguments;        // after the binary
+  ScalingMode scaling = ScalingMode::kAuto;  // the one the program uses
+  ChannelBits bits;                          // what the screen's depth keeps of a colour
+  StandardStreams streams;                   // the program's standard streams
+};
+
+// The real kwibo program in a real window, played click by click and held
+// against the in-memory program after the same clicks: an X server of its own
+// (Xvfb at 1024x768, where the window opens at scale 1, pixel for pixel the
+// screen), SDL's x11 video driver, and the sound played into a disk audio file.
+//
+// The dice come from the time of day, read once at start-up as the seed. The
+// session replays every second the clock allows and keeps the seeds whose
+// screens the window shows.
+class KwiboSession {
+ public:
+  static constexpr std::chrono::seconds kTimeout{30};
+
+  // The session's first assertion: the program (the binary at this path,
+  // started in the current folder, as the setup says) started and its window
+  // shows.
+  ::testing::AssertionResult Start(const std::string& binary, const SessionSetup& setup = {});
+  ~KwiboSession();
+
+  // Resizes the window as a window manager would and waits until its picture
+  // has the new size; later clicks land in the picture as it then lies.
+  ::testing::AssertionResult Resize(int width, int height);
+  // Where the centre of a screen pixel lies in the window as it now is.
+  Point WindowPointOf(Point at) const { return OutputCentreOf(viewport_, at.x, at.y); }
+  const Viewport& viewport() const { return viewport_; }
+
+  // Moves the pointer over the screen point and clicks, as a person does.
+  ::testing::AssertionResult Click(Point at);
+  // Counts a click the test made itself (moving the pointer its own way) at
+  // the screen point.
+  void Clicked(Point at) { clicks_.push_back(at); }
+  // Clicks, then waits as ShowsAsReplayed.
+  ::testing::AssertionResult Play(const std::string& what, Point at);
+  // Waits until the window shows exactly the screen, and the speaker has
+  // beeped as often as, the in-memory program after the clicks so far, for
+  // one of the seeds still possible; drops the seeds that do not agree. A
+  // step the window does not show in time fails; its last screenshot and the
+  // screen expected are saved for a person to look at.
+  ::testing::AssertionResult ShowsAsReplayed(const std::string& what);
+
+  // The screenshot ShowsAsReplayed last accepted.
+  const RgbImage& shot() const { return shot_; }
+  const std::vector<std::uint32_t>& seeds() const { return seeds_; }
+  DiskAudioFile& audio() { return audio_; }
+  ChildProcess& program() { return *kwibo_; }
+  XConnection& x() { return *x_; }
+  XWindowId window() const { return window_; }
+
+ private:
+  ::testing::AssertionResult WaitForBeeps(int count);
+  // Waits until `differs` finds nothing wrong with a screenshot (it says what
+  // is wrong, or nothing).
+  ::testing::AssertionResult WaitForPicture(
+      const std::string& what, const std::function<std::string(const RgbImage&)>& differs);
+  int BeepsHeard();
+
+  DiskAudioFile audio_;
+  std::unique_ptr<XvfbDisplay> display_;
+  std::unique_ptr<XConnection> x_;
+  std::unique_ptr<ChildProcess> kwibo_;
+  XWindowId window_ = 0;
+  SessionSetup setup_;
+  Viewport viewport_;
+  std::vector<std::uint32_t> seeds_;
+  std::vector<Point> clicks_;
+  RgbImage shot_;
+};
+
+}  // namespace kwibo::testing
