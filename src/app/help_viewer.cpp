@@ -71,7 +71,7 @@ NextScreen ShowHelpViewer(Program& program) {
   DrawNavigationBar(screen, program.glyphs);
   DrawHelpPage(screen, program.glyphs, program.help_page);
   mouse.MouseShow();
-  program.machine.ClickTargets(kNavigationAreas);
+  program.machine.ClickTargets(kNavigationAreas.data(), kNavigationAreas.size());
   for (;;) {
     switch (NavigationButtonAt(mouse.MouseWaitClick())) {
       case NavigationButton::kPrevious:

@@ -50,7 +50,7 @@ NextScreen ShowInfoScreen(Program& program) {
   mouse.MouseShow();
   // Where the click lands does not matter: anywhere leads back to the menu.
   constexpr Area kAnywhere{0, 0, Screen::kWidth - 1, Screen::kHeight - 1};
-  program.machine.ClickTargets(std::span(&kAnywhere, 1));
+  program.machine.ClickTargets(&kAnywhere, 1);
   mouse.MouseWaitClick();
   mouse.MouseHide();
   return NextScreen::kMainMenu;

@@ -42,7 +42,7 @@ NextScreen ShowMainMenu(Program& program) {
   screen.SetColour(vga::kBlack);
   for (const auto& entry : kButtons) DrawButton(screen, program.glyphs, entry.button);
   mouse.MouseShow();
-  program.machine.ClickTargets(kButtonAreas);
+  program.machine.ClickTargets(kButtonAreas.data(), kButtonAreas.size());
   for (;;) {
     // Every screen the menu leads to hides the cursor as its own first step.
     if (const auto choice = MainMenuChoice(mouse.MouseWaitClick())) return *choice;

@@ -51,7 +51,7 @@ GameExit RunEndOfGameDialog(GameContext& game) {
   mouse.MouseSetRange(kDialog.x1, kDialog.y1, kDialog.x2, kDialog.y2);
   mouse.MouseSetPos(320, 220);
   mouse.MouseShow();
-  game.machine.ClickTargets(kChoiceAreas);
+  game.machine.ClickTargets(kChoiceAreas.data(), kChoiceAreas.size());
   for (;;) {
     const std::optional<GameExit> choice = DialogChoice(mouse.MouseWaitClick());
     if (!choice) continue;

@@ -49,7 +49,7 @@ GameExit PlayGame(GameContext& game) {
   NewGame(game);
   Mouse& mouse = game.mouse;
   GameState& state = game.state;
-  game.machine.ClickTargets(kClickTargets);
+  game.machine.ClickTargets(kClickTargets.data(), kClickTargets.size());
   for (;;) {
     const Point click = mouse.MouseWaitClick();
     // The areas do not overlap, so at most one of these acts on a click.

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <span>
+#include <cstddef>
 #include <string_view>
 
 #include "platform/contract/mouse_driver.h"
-#include "platform/util/geometry.h"
 
 namespace kwibo {
 
 // The emulated PC's screen (platform/pc/screen.h), which the contract hands
 // out but does not draw on.
 class Screen;
+// A rectangle of the screen (platform/util/geometry.h).
+struct Area;
 
 // Clock ticks of the PC timer, in which tone durations are given.
 inline constexpr double kTicksPerSecond = 18.2;
@@ -48,7 +49,10 @@ class Machine {
   // the same areas its hit tests compare with. A machine may show the player
   // which one a press is over (the page outlines it under a finger); the
   // game's behaviour never depends on it.
-  virtual void ClickTargets(std::span<const Area> areas) { static_cast<void>(areas); }
+  virtual void ClickTargets(const Area* areas, std::size_t count) {
+    static_cast<void>(areas);
+    static_cast<void>(count);
+  }
 };
 
 }  // namespace kwibo

@@ -45,7 +45,9 @@ class WebMachine : public WindowMachine {
 
   void Beep() override { speaker_.Beep(); }
   double SecondsSinceMidnight() override { return LocalSecondsSinceMidnight(); }
-  void ClickTargets(std::span<const Area> areas) override { web_page::SetClickTargets(areas); }
+  void ClickTargets(const Area* areas, std::size_t count) override {
+    web_page::SetClickTargets({areas, count});
+  }
 
  private:
   // WindowMachine
