@@ -45,6 +45,9 @@ class WebMachine : public WindowMachine {
 
   void Beep() override { speaker_.Beep(); }
   double SecondsSinceMidnight() override { return LocalSecondsSinceMidnight(); }
+  void ClickTargets(const Rect* areas, std::size_t count) override {
+    web_page::SetClickTargets({areas, count});
+  }
 
  private:
   // WindowMachine
