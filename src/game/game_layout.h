@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/score_sheet_layout.h"
-#include "platform/geometry.h"
+#include "platform/util/geometry.h"
 #include "text/draw_button.h"
 
 namespace kwibo {

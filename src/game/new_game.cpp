@@ -3,7 +3,7 @@
 #include "game/draw_score_sheet.h"
 #include "game/game_layout.h"
 #include "game/turn_display.h"
-#include "platform/screen_frame.h"
+#include "platform/pc/screen_frame.h"
 
 namespace kwibo {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/geometry.h"
+#include "platform/util/geometry.h"
 
 namespace kwibo {
 

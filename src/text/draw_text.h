@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
 #include "text/glyph_table.h"
 
 namespace kwibo {
