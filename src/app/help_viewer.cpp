@@ -23,6 +23,14 @@ constexpr std::array<NavigationEntry, 3> kNavigationBar{{
     {NavigationButton::kMenu, {{270, 430, 370, 450}, "MENU", {303, 432}, 1, 1}},
 }};
 
+constexpr std::array<Area, kNavigationBar.size()> kNavigationAreas = [] {
+  std::array<Area, kNavigationBar.size()> areas{};
+  for (std::size_t i = 0; i < kNavigationBar.size(); ++i) {
+    areas[i] = InsideOutline(kNavigationBar[i].drawing);
+  }
+  return areas;
+}();
+
 // The labels are drawn in the colour in force, which the viewer sets to black.
 void DrawNavigationBar(Screen& screen, const GlyphTable& glyphs) {
   for (const auto& entry : kNavigationBar) DrawButton(screen, glyphs, entry.drawing);
@@ -30,8 +38,8 @@ void DrawNavigationBar(Screen& screen, const GlyphTable& glyphs) {
 
 // A button takes only the inside of its outline: a click on the yellow edge misses.
 NavigationButton NavigationButtonAt(Point click) {
-  for (const auto& entry : kNavigationBar) {
-    if (InsideOutline(entry.drawing).Contains(click)) return entry.button;
+  for (std::size_t i = 0; i < kNavigationBar.size(); ++i) {
+    if (kNavigationAreas[i].Contains(click)) return kNavigationBar[i].button;
   }
   return NavigationButton::kNone;
 }
@@ -63,6 +71,7 @@ NextScreen ShowHelpViewer(Program& program) {
   DrawNavigationBar(screen, program.glyphs);
   DrawHelpPage(screen, program.glyphs, program.help_page);
   mouse.MouseShow();
+  program.machine.ClickTargets(kNavigationAreas.data(), kNavigationAreas.size());
   for (;;) {
     switch (NavigationButtonAt(mouse.MouseWaitClick())) {
       case NavigationButton::kPrevious:

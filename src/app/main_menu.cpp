@@ -20,6 +20,12 @@ constexpr std::array<MenuButton, 4> kButtons{{
     {{{170, 310, 470, 360}, "EINDE", {275, 322}, 3, 2}, NextScreen::kExit},
 }};
 
+constexpr std::array<Area, kButtons.size()> kButtonAreas = [] {
+  std::array<Area, kButtons.size()> areas{};
+  for (std::size_t i = 0; i < kButtons.size(); ++i) areas[i] = kButtons[i].button.area;
+  return areas;
+}();
+
 }  // namespace
 
 std::optional<NextScreen> MainMenuChoice(Point click) {
@@ -36,6 +42,7 @@ NextScreen ShowMainMenu(Program& program) {
   screen.SetColour(vga::kBlack);
   for (const auto& entry : kButtons) DrawButton(screen, program.glyphs, entry.button);
   mouse.MouseShow();
+  program.machine.ClickTargets(kButtonAreas.data(), kButtonAreas.size());
   for (;;) {
     // Every screen the menu leads to hides the cursor as its own first step.
     if (const auto choice = MainMenuChoice(mouse.MouseWaitClick())) return *choice;

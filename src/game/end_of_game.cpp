@@ -1,5 +1,6 @@
 #include "game/end_of_game.h"
 
+#include <array>
 #include <string>
 
 #include "game/format_score.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr Area kDialog{220, 155, 420, 280};
 constexpr Button kYesButton{{230, 235, 310, 275}, "JA", {253, 242}, 2, 2};
 constexpr Button kNoButton{{330, 235, 410, 275}, "NEE", {346, 242}, 2, 2};
+// The buttons take only the inside of their outlines.
+constexpr std::array<Area, 2> kChoiceAreas{InsideOutline(kYesButton), InsideOutline(kNoButton)};
 
 void DrawDialog(GameContext& game) {
   Screen& screen = game.screen;
@@ -36,8 +39,8 @@ bool SheetFull(std::string_view used_rows) {
 }
 
 std::optional<GameExit> DialogChoice(Point click) {
-  if (InsideOutline(kYesButton).Contains(click)) return GameExit::kNewGame;
-  if (InsideOutline(kNoButton).Contains(click)) return GameExit::kMainMenu;
+  if (kChoiceAreas[0].Contains(click)) return GameExit::kNewGame;
+  if (kChoiceAreas[1].Contains(click)) return GameExit::kMainMenu;
   return std::nullopt;
 }
 
@@ -48,6 +51,7 @@ GameExit RunEndOfGameDialog(GameContext& game) {
   mouse.MouseSetRange(kDialog.x1, kDialog.y1, kDialog.x2, kDialog.y2);
   mouse.MouseSetPos(320, 220);
   mouse.MouseShow();
+  game.machine.ClickTargets(kChoiceAreas.data(), kChoiceAreas.size());
   for (;;) {
     const std::optional<GameExit> choice = DialogChoice(mouse.MouseWaitClick());
     if (!choice) continue;
