@@ -40,7 +40,7 @@ constexpr HelpLine kPage2[] = {
     {vga::kBlack, {"These rows count the dice of a combination that show the row's", {10, 226}}},
     {{}, {"value, which is one of the six values a die can have.", {10, 242}}},
     {{}, {"Example:", {10, 290}}},
-    {{}, {"Would have scored 9 (3x3) pts. if you had chosen, say, Threes.", {10, 322}}},
+    {{}, {"This would have scored 9 (3x3) points if you had chosen Threes.", {10, 322}}},
     {vga::kRed, {"THREE/FOUR OF A KIND", {10, 354}}},
     {vga::kBlack, {"Example:", {10, 386}}},
     {{}, {"or", {347, 386}}},
