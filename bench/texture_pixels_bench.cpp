@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "bench_program.h"
-#include "platform/scaled_picture.h"
-#include "platform/screen.h"
-#include "platform/screen_frame.h"
-#include "platform/window_scale.h"
+#include "platform/pc/screen.h"
+#include "platform/pc/screen_frame.h"
+#include "platform/window/scaled_picture.h"
+#include "platform/window/window_scale.h"
 
 namespace kwibo::bench {
 namespace {

@@ -4,11 +4,15 @@
 # The layers are the top folders of src/, from the top down:
 #   app -> game -> dice, text, mouse -> platform
 # A file includes from its own layer or from one below it: never from a layer
-# above, never from a layer beside its own. The subfolders of platform/ are its
-# backends (sdl/, memory/, web/): a backend includes platform/ and itself, not
-# another backend, and nothing else includes a backend; main.cpp, which picks
-# the backend, may include anything in src/. No file in src/ includes anything
-# from bench/ or tests/, nor any quoted name that is not a file in src/.
+# above, never from a layer beside its own. platform/ has a folder per job,
+# from the top down:
+#   backends (sdl/, web/, memory/) -> window -> pc -> util -> contract
+# and inside platform/ the same rule holds between them, except that a backend
+# includes no other backend. The layers above platform/ include its shared
+# folders (contract/, util/, pc/, window/) and never a backend; main.cpp and
+# the other entry files at the top of src/, which pick the backend, may
+# include anything in src/. No file in src/ includes anything from bench/ or
+# tests/, nor any quoted name that is not a file in src/.
 #
 #   check_layers.sh [SRC_FOLDER]    the src/ of this checkout by default
 set -euo pipefail
@@ -27,21 +31,35 @@ rank() {
   esac
 }
 
-# The layer and the backend (empty outside one) of a path relative to src/.
+# The layer of a path relative to src/: its top folder; "main" for an entry
+# file at the top of src/ (main.cpp, *_main.cpp), "-" for any other file there.
 layer_of() {
   local path=$1
   if [[ $path != */* ]]; then
-    [[ $path == main.cpp ]] && echo main || echo "-"
+    [[ $path == main.cpp || $path == *_main.cpp ]] && echo main || echo "-"
   else
     echo "${path%%/*}"
   fi
 }
-backend_of() {
+# The folder of platform/ a path lies in (empty outside platform/, "-" for a
+# file at the top of platform/).
+platform_folder_of() {
   local path=$1
-  if [[ $path == platform/*/* ]]; then
-    path=${path#platform/}
-    echo "${path%%/*}"
-  fi
+  [[ $path == platform/* ]] || return 0
+  path=${path#platform/}
+  [[ $path == */* ]] && echo "${path%%/*}" || echo "-"
+}
+# The rank of a folder of platform/, 0 at the bottom; 4 for a backend, -1 for
+# a folder that has no job.
+platform_rank() {
+  case "$1" in
+    contract) echo 0 ;;
+    util) echo 1 ;;
+    pc) echo 2 ;;
+    window) echo 3 ;;
+    sdl | web | memory) echo 4 ;;
+    *) echo -1 ;;
+  esac
 }
 
 # Every file under bench/ and tests/, to tell their headers by name.
@@ -72,11 +90,11 @@ fail() {
 # layering; nothing when it does not.
 verdict() {
   local from=$1 to=$2
-  local from_layer to_layer from_backend to_backend
+  local from_layer to_layer from_folder to_folder
   from_layer=$(layer_of "$from")
   to_layer=$(layer_of "$to")
-  from_backend=$(backend_of "$from")
-  to_backend=$(backend_of "$to")
+  from_folder=$(platform_folder_of "$from")
+  to_folder=$(platform_folder_of "$to")
   if [[ $to_layer == main || $to_layer == "-" ]]; then
     echo "includes src/$to, which is in no layer"
     return
@@ -87,12 +105,34 @@ verdict() {
   to_rank=$(rank "$to_layer")
   if ((from_rank < 0)); then
     echo "is in no layer"
+    return
   elif ((to_rank > from_rank)); then
     echo "points up a layer, from $from_layer/ to $to_layer/"
+    return
   elif ((to_rank == from_rank)) && [[ $to_layer != "$from_layer" ]]; then
     echo "points sideways, from $from_layer/ to $to_layer/"
-  elif [[ -n $to_backend && ($from_layer != platform || $from_backend != "$to_backend") ]]; then
-    echo "reaches into the backend platform/$to_backend/, which only main.cpp includes"
+    return
+  fi
+  [[ -n $to_folder ]] || return 0
+  local to_job_rank
+  to_job_rank=$(platform_rank "$to_folder")
+  if ((to_job_rank < 0)); then
+    echo "includes src/$to, which is in no folder of platform/"
+    return
+  fi
+  if [[ -z $from_folder ]]; then
+    ((to_job_rank < 4)) ||
+      echo "reaches into the backend platform/$to_folder/, which only the entry files include"
+    return
+  fi
+  local from_job_rank
+  from_job_rank=$(platform_rank "$from_folder")
+  if ((from_job_rank < 0)); then
+    echo "is in no folder of platform/"
+  elif ((to_job_rank == 4)) && [[ $from_folder != "$to_folder" ]]; then
+    echo "reaches into the backend platform/$to_folder/, which only the entry files include"
+  elif ((to_job_rank > from_job_rank)); then
+    echo "points up inside platform/, from $from_folder/ to $to_folder/"
   fi
 }
 

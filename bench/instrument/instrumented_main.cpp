@@ -4,7 +4,7 @@
 
 #include "app/screen_loop.h"
 #include "instrument_mark.h"
-#include "platform/machine_observer.h"
+#include "platform/contract/machine_observer.h"
 #include "platform/sdl/run_with_sdl.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/window_settings.h"
+#include "platform/window/window_settings.h"
 
 namespace kwibo {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "dice/die_face.h"
-#include "platform/vga_palette.h"
+#include "platform/pc/vga_palette.h"
 
 namespace kwibo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/rgba_picture.h"
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
+#include "platform/util/rgba_picture.h"
 
 namespace kwibo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/program.h"
-#include "platform/binary_file.h"
+#include "platform/util/binary_file.h"
 
 namespace kwibo {
 namespace {

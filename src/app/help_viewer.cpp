@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/help_pages.h"
-#include "platform/screen_frame.h"
+#include "platform/pc/screen_frame.h"
 #include "text/draw_button.h"
 
 namespace kwibo {

@@ -2,7 +2,7 @@
 
 #include "app/next_screen.h"
 #include "app/program.h"
-#include "platform/geometry.h"
+#include "platform/util/geometry.h"
 #include "text/draw_text.h"
 
 namespace kwibo {

@@ -1,7 +1,7 @@
 #include "app/info_screen.h"
 
 #include "dice/die_face.h"
-#include "platform/screen_frame.h"
+#include "platform/pc/screen_frame.h"
 #include "text/draw_text.h"
 
 namespace kwibo {

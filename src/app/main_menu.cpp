@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/screen_frame.h"
+#include "platform/pc/screen_frame.h"
 #include "text/draw_button.h"
 
 namespace kwibo {

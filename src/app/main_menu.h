@@ -5,7 +5,7 @@
 
 #include "app/next_screen.h"
 #include "app/program.h"
-#include "platform/geometry.h"
+#include "platform/util/geometry.h"
 
 namespace kwibo {
 

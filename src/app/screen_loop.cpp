@@ -9,7 +9,7 @@
 #include "app/start_up.h"
 #include "game/internal_fault.h"
 #include "game/play_game.h"
-#include "platform/program_error.h"
+#include "platform/contract/program_error.h"
 
 namespace kwibo {
 namespace {

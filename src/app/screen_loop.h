@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "platform/machine.h"
+#include "platform/contract/machine.h"
 
 namespace kwibo {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/binary_file.h"
-#include "platform/screen_frame.h"
+#include "platform/pc/screen_frame.h"
+#include "platform/util/binary_file.h"
 #include "text/draw_text.h"
 #include "text/load_font.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
 
 // The module DOBBEL: one die face and its pips.
 namespace kwibo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
 #include "text/glyph_table.h"
 #include "text/program_texts.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/game_context.h"
-#include "platform/geometry.h"
+#include "platform/util/geometry.h"
 
 namespace kwibo {
 

@@ -2,9 +2,9 @@
 
 #include "game/game_state.h"
 #include "mouse/mouse_services.h"
-#include "platform/machine.h"
-#include "platform/random_numbers.h"
-#include "platform/screen.h"
+#include "platform/contract/machine.h"
+#include "platform/pc/screen.h"
+#include "platform/util/random_numbers.h"
 #include "text/glyph_table.h"
 #include "text/program_texts.h"
 

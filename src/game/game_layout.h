@@ -1,7 +1,12 @@
 #pragma once
 
 #include "game/score_sheet_layout.h"
-#include "platform/geometry.h"
+<<<<<<< HEAD
+#include "platform/util/geometry.h"
+=======
+#include "platform/util/geometry.h"
+#include "text/draw_button.h"
+>>>>>>> main
 
 namespace kwibo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/program_error.h"
+#include "platform/contract/program_error.h"
 
 namespace kwibo {
 

@@ -3,8 +3,12 @@
 #include "game/draw_score_sheet.h"
 #include "game/game_layout.h"
 #include "game/turn_display.h"
+<<<<<<< HEAD
 #include "platform/screen_frame.h"
 #include "text/draw_button.h"
+=======
+#include "platform/pc/screen_frame.h"
+>>>>>>> main
 
 namespace kwibo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/game_context.h"
-#include "platform/geometry.h"
+#include "platform/util/geometry.h"
 
 namespace kwibo {
 

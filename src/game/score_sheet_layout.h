@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/geometry.h"
+#include "platform/util/geometry.h"
 
 namespace kwibo {
 

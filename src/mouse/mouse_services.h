@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/geometry.h"
-#include "platform/mouse_driver.h"
+#include "platform/contract/mouse_driver.h"
+#include "platform/util/geometry.h"
 
 namespace kwibo {
 

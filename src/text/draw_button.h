@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/geometry.h"
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
+#include "platform/util/geometry.h"
 #include "text/draw_text.h"
 #include "text/glyph_table.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/geometry.h"
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
+#include "platform/util/geometry.h"
 #include "text/glyph_table.h"
 
 namespace kwibo {

@@ -1,6 +1,6 @@
 #include "text/load_font.h"
 
-#include "platform/binary_file.h"
+#include "platform/util/binary_file.h"
 
 namespace kwibo {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
 #include "text/draw_text.h"
 #include "text/glyph_table.h"
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
 #include "text/draw_text.h"
 #include "text/glyph_table.h"
 #include "text/load_font.h"

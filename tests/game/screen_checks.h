@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
 #include "support/dice_reader.h"
 #include "text/draw_text.h"
 #include "text/glyph_table.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/event_mouse_driver.h"
-#include "platform/fake_pointer_window.h"
 #include "platform/memory/scripted_mouse_driver.h"
+#include "platform/window/event_mouse_driver.h"
+#include "platform/window/fake_pointer_window.h"
 
 namespace kwibo::testing {
 namespace {

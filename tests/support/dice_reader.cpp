@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "game/game_layout.h"
-#include "platform/window_scale.h"
+#include "platform/window/window_scale.h"
 #include "support/vga_colours.h"
 
 namespace kwibo::testing {

@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "platform/screen.h"
-#include "platform/vga_palette.h"
+#include "platform/pc/screen.h"
+#include "platform/pc/vga_palette.h"
 #include "support/x_window.h"
 
 namespace kwibo::testing {

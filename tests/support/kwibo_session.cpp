@@ -5,7 +5,7 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/time_of_day.h"
+#include "platform/util/time_of_day.h"
 #include "support/replayed_run.h"
 #include "support/tone_measurement.h"
 #include "support/vga_colours.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen.h"
-#include "platform/window_scale.h"
-#include "platform/window_settings.h"
+#include "platform/pc/screen.h"
+#include "platform/window/window_scale.h"
+#include "platform/window/window_settings.h"
 #include "support/child_process.h"
 #include "support/disk_audio.h"
 #include "support/window_picture.h"

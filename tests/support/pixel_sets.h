@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
 
 namespace kwibo::testing {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/window_scale.h"
+#include "platform/window/window_scale.h"
 #include "support/scripted_run.h"
 
 namespace kwibo::testing {

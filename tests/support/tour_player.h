@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/geometry.h"
+#include "platform/util/geometry.h"
 
 namespace kwibo::testing {
 

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/scaled_picture.h"
-#include "platform/window_scale.h"
+#include "platform/window/scaled_picture.h"
+#include "platform/window/window_scale.h"
 #include "support/vga_colours.h"
 
 namespace kwibo::testing {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/screen.h"
-#include "platform/window_settings.h"
+#include "platform/pc/screen.h"
+#include "platform/window/window_settings.h"
 #include "support/x_window.h"
 
 namespace kwibo::testing {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/binary_file.h"
+#include "platform/util/binary_file.h"
 #include "support/temp_folder.h"
 
 namespace kwibo::testing {

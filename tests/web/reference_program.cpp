@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "game/game_layout.h"
-#include "platform/vga_palette.h"
+#include "platform/pc/vga_palette.h"
 #include "support/dice_reader.h"
 #include "support/kwibo_session.h"
 #include "support/replayed_run.h"

@@ -7,7 +7,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/window_scale.h"
+#include "platform/window/window_scale.h"
 #include "support/kwibo_session.h"
 
 namespace kwibo::testing {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
 #include "support/kwibo_session.h"
 
 namespace kwibo::testing {

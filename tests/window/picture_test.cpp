@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/geometry.h"
-#include "platform/window_scale.h"
+#include "platform/util/geometry.h"
+#include "platform/window/window_scale.h"
 #include "support/kwibo_session.h"
 #include "support/window_picture.h"
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/window_scale.h"
+#include "platform/window/window_scale.h"
 #include "support/child_process.h"
 #include "support/scripted_run.h"
 #include "support/window_picture.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/contract/machine.h"
 #include "platform/sdl/speaker.h"
 #include "support/disk_audio.h"
 #include "support/kwibo_session.h"

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/window_scale.h"
+#include "platform/window/window_scale.h"
 #include "support/child_process.h"
 #include "support/disk_audio.h"
 #include "support/kwibo_session.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/die_icon.h"
-#include "platform/window_scale.h"
+#include "platform/window/window_scale.h"
 #include "support/child_process.h"
 #include "support/disk_audio.h"
 #include "support/kwibo_session.h"

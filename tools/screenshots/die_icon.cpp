@@ -5,8 +5,8 @@
 
 #include "app/die_icon.h"
 #include "dice/die_face.h"
-#include "platform/screen.h"
-#include "platform/vga_palette.h"
+#include "platform/pc/screen.h"
+#include "platform/pc/vga_palette.h"
 
 namespace kwibo::tools {
 namespace {

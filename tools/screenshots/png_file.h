@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/rgba_picture.h"
+#include "platform/util/rgba_picture.h"
 
 namespace kwibo::tools {
 

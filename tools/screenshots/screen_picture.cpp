@@ -1,6 +1,6 @@
 #include "screen_picture.h"
 
-#include "platform/vga_palette.h"
+#include "platform/pc/vga_palette.h"
 
 namespace kwibo::tools {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
 #include "png_file.h"
 
 namespace kwibo::tools {

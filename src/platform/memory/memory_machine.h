@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/contract/machine.h"
 #include "platform/memory/scripted_mouse_driver.h"
 
 namespace kwibo {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <deque>
 
-#include "platform/mouse_core.h"
-#include "platform/program_error.h"
+#include "platform/contract/program_error.h"
+#include "platform/pc/mouse_core.h"
 
 namespace kwibo {
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/arrow_cursor.h"
 
-#include "platform/arrow_cursor.h"
+#include "platform/window/arrow_cursor.h"
 
 namespace kwibo {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/program_error.h"
+#include "platform/contract/program_error.h"
 
 namespace kwibo {
 

@@ -10,7 +10,7 @@
 
 #include "platform/sdl/console_line.h"
 #include "platform/sdl/error.h"
-#include "platform/time_of_day.h"
+#include "platform/util/time_of_day.h"
 
 namespace kwibo {
 namespace {

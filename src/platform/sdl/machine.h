@@ -6,12 +6,12 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/machine_observer.h"
+#include "platform/contract/machine_observer.h"
 #include "platform/sdl/arrow_cursor.h"
 #include "platform/sdl/speaker.h"
 #include "platform/sdl/window.h"
-#include "platform/window_machine.h"
-#include "platform/window_settings.h"
+#include "platform/window/window_machine.h"
+#include "platform/window/window_settings.h"
 
 namespace kwibo {
 

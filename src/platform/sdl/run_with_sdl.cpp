@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/program_error.h"
+#include "platform/contract/program_error.h"
 #include "platform/sdl/console_line.h"
 #include "platform/sdl/error.h"
 #include "platform/sdl/machine.h"

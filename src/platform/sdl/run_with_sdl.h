@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "platform/machine.h"
-#include "platform/machine_observer.h"
-#include "platform/window_settings.h"
+#include "platform/contract/machine.h"
+#include "platform/contract/machine_observer.h"
+#include "platform/window/window_settings.h"
 
 namespace kwibo {
 

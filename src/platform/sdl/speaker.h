@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/square_wave.h"
+#include "platform/pc/square_wave.h"
 
 namespace kwibo {
 

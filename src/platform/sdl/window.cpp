@@ -4,10 +4,10 @@
 #include <bit>
 #include <string>
 
+#include "platform/pc/vga_palette.h"
 #include "platform/sdl/error.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/x11_colours.h"
-#include "platform/vga_palette.h"
 
 namespace kwibo {
 namespace {

@@ -7,13 +7,13 @@
 #include <optional>
 #include <vector>
 
-#include "platform/geometry.h"
-#include "platform/rgba_picture.h"
-#include "platform/scaled_picture.h"
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
 #include "platform/sdl/window_pointer.h"
-#include "platform/window_scale.h"
-#include "platform/window_settings.h"
+#include "platform/util/geometry.h"
+#include "platform/util/rgba_picture.h"
+#include "platform/window/scaled_picture.h"
+#include "platform/window/window_scale.h"
+#include "platform/window/window_settings.h"
 
 namespace kwibo {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/rgba_picture.h"
+#include "platform/util/rgba_picture.h"
 
 namespace kwibo {
 

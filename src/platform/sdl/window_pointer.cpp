@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
 #include "platform/sdl/window.h"
-#include "platform/window_scale.h"
+#include "platform/window/window_scale.h"
 
 namespace kwibo {
 

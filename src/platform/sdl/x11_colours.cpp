@@ -4,7 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "platform/vga_palette.h"
+#include "platform/pc/vga_palette.h"
 
 namespace kwibo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/vga_palette.h"
+#include "platform/pc/vga_palette.h"
 #include "platform/web/web_page.h"
 
 namespace kwibo {

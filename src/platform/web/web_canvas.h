@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/geometry.h"
-#include "platform/screen.h"
+#include "platform/pc/screen.h"
+#include "platform/util/geometry.h"
 
 namespace kwibo {
 

@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/arrow_cursor.h"
-#include "platform/machine_observer.h"
-#include "platform/time_of_day.h"
+#include "platform/contract/machine_observer.h"
+#include "platform/util/time_of_day.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_speaker.h"
-#include "platform/window_machine.h"
+#include "platform/window/arrow_cursor.h"
+#include "platform/window/window_machine.h"
 
 namespace kwibo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/machine.h"
+#include "platform/contract/machine.h"
 
 namespace kwibo {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/arrow_cursor.h"
-#include "platform/event_mouse_driver.h"
+#include "platform/window/arrow_cursor.h"
+#include "platform/window/event_mouse_driver.h"
 
 // The page the program runs in (web/kwibo_page.js): its canvas, its pointer,
 // its speaker and its terminal. The only place that talks to JavaScript.

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/square_wave.h"
+#include "platform/pc/square_wave.h"
 
 namespace kwibo {
 
