@@ -1,14 +1,10 @@
 #pragma once
 
-<<<<<<< HEAD
 #include <array>
 #include <span>
 
+#include "platform/pc/screen.h"
 #include "platform/util/geometry.h"
-#include "platform/pc/screen.h"
-=======
-#include "platform/pc/screen.h"
->>>>>>> main
 #include "text/glyph_table.h"
 #include "text/program_texts.h"
 

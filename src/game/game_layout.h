@@ -1,12 +1,7 @@
 #pragma once
 
 #include "game/score_sheet_layout.h"
-<<<<<<< HEAD
 #include "platform/util/geometry.h"
-=======
-#include "platform/util/geometry.h"
-#include "text/draw_button.h"
->>>>>>> main
 
 namespace kwibo {
 

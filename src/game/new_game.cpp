@@ -3,12 +3,8 @@
 #include "game/draw_score_sheet.h"
 #include "game/game_layout.h"
 #include "game/turn_display.h"
-<<<<<<< HEAD
-#include "platform/screen_frame.h"
-#include "text/draw_button.h"
-=======
 #include "platform/pc/screen_frame.h"
->>>>>>> main
+#include "text/draw_button.h"
 
 namespace kwibo {
 

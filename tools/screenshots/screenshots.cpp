@@ -11,8 +11,8 @@
 #include "app/screen_loop.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/memory/scripted_mouse_driver.h"
-#include "text/language.h"
 #include "screen_picture.h"
+#include "text/language.h"
 
 namespace {
 
