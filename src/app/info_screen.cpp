@@ -7,18 +7,17 @@
 namespace kwibo {
 namespace {
 
-// Twelve dice from x 10 to 630, 1 to 6 and back to 1, drawn from both ends inwards.
+// The strip's dice, drawn from both ends inwards.
 void DrawDiceStrip(Screen& screen) {
-  constexpr int kTop = 238;
   for (int value = 1; value <= 6; ++value) {
-    DrawDie(screen, value, 54 * value - 44, kTop);
-    DrawDie(screen, value, 658 - 54 * value, kTop);
+    DrawDie(screen, value, 54 * value - 44, kDiceStrip.y1);
+    DrawDie(screen, value, 658 - 54 * value, kDiceStrip.y1);
   }
 }
 
 void DrawInfo(Screen& screen, const GlyphTable& glyphs, const ProgramTexts& texts) {
   screen.SetColour(vga::kRed);
-  DrawTextAt(screen, glyphs, "DWO-SOFTWARE", 50, 50, 3, 4);
+  DrawPlacedText(screen, glyphs, kMakerName);
   screen.SetColour(vga::kBlack);
   DrawPlacedText(screen, glyphs, texts.info_country);
   // The lines below the maker's name are left empty: they draw nothing.
