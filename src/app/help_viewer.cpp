@@ -22,6 +22,14 @@ constexpr std::array<NavigationEntry, 3> kNavigationBar{{
     {NavigationButton::kMenu, kMenuButtonArea},
 }};
 
+constexpr std::array<Area, kNavigationBar.size()> kNavigationAreas = [] {
+  std::array<Area, kNavigationBar.size()> areas{};
+  for (std::size_t i = 0; i < kNavigationBar.size(); ++i) {
+    areas[i] = InsideOutline(kNavigationBar[i].area);
+  }
+  return areas;
+}();
+
 // The labels are drawn in the colour in force, which the viewer sets to black.
 void DrawNavigationBar(Screen& screen, const GlyphTable& glyphs, const ProgramTexts& texts) {
   DrawButton(screen, glyphs, kPreviousPageArea, kPreviousPageLabel);
@@ -31,8 +39,8 @@ void DrawNavigationBar(Screen& screen, const GlyphTable& glyphs, const ProgramTe
 
 // A button takes only the inside of its outline: a click on the yellow edge misses.
 NavigationButton NavigationButtonAt(Point click) {
-  for (const auto& entry : kNavigationBar) {
-    if (InsideOutline(entry.area).Contains(click)) return entry.button;
+  for (std::size_t i = 0; i < kNavigationBar.size(); ++i) {
+    if (kNavigationAreas[i].Contains(click)) return kNavigationBar[i].button;
   }
   return NavigationButton::kNone;
 }
@@ -64,6 +72,7 @@ NextScreen ShowHelpViewer(Program& program) {
   DrawNavigationBar(screen, program.glyphs, program.texts);
   DrawHelpPage(screen, program.glyphs, program.help_page, program.texts);
   mouse.MouseShow();
+  program.machine.ClickTargets(kNavigationAreas.data(), kNavigationAreas.size());
   for (;;) {
     switch (NavigationButtonAt(mouse.MouseWaitClick())) {
       case NavigationButton::kPrevious:

@@ -1,5 +1,6 @@
 #include "game/end_of_game.h"
 
+#include <array>
 #include <string>
 
 #include "game/format_score.h"
@@ -10,6 +11,9 @@
 
 namespace kwibo {
 namespace {
+
+// The buttons take only the inside of their outlines.
+constexpr std::array<Area, 2> kChoiceAreas{InsideOutline(kYesButton), InsideOutline(kNoButton)};
 
 void DrawDialog(GameContext& game) {
   Screen& screen = game.screen;
@@ -33,8 +37,8 @@ bool SheetFull(std::string_view used_rows) {
 }
 
 std::optional<GameExit> DialogChoice(Point click) {
-  if (InsideOutline(kYesButton).Contains(click)) return GameExit::kNewGame;
-  if (InsideOutline(kNoButton).Contains(click)) return GameExit::kMainMenu;
+  if (kChoiceAreas[0].Contains(click)) return GameExit::kNewGame;
+  if (kChoiceAreas[1].Contains(click)) return GameExit::kMainMenu;
   return std::nullopt;
 }
 
@@ -45,6 +49,7 @@ GameExit RunEndOfGameDialog(GameContext& game) {
   mouse.MouseSetRange(kDialog.x1, kDialog.y1, kDialog.x2, kDialog.y2);
   mouse.MouseSetPos(320, 220);
   mouse.MouseShow();
+  game.machine.ClickTargets(kChoiceAreas.data(), kChoiceAreas.size());
   for (;;) {
     const std::optional<GameExit> choice = DialogChoice(mouse.MouseWaitClick());
     if (!choice) continue;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/pc/screen.h"
-#include "support/kwibo_session.h"
+#include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {

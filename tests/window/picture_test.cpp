@@ -11,8 +11,8 @@
 
 #include "platform/util/geometry.h"
 #include "platform/window/window_scale.h"
-#include "support/kwibo_session.h"
-#include "support/window_picture.h"
+#include "support/window/kwibo_session.h"
+#include "support/window/window_picture.h"
 
 namespace kwibo::testing {
 namespace {

@@ -8,9 +8,6 @@ namespace {
 int Signed(std::uint16_t value) {
   return static_cast<std::int16_t>(value);
 }
-std::uint16_t Register(int value) {
-  return static_cast<std::uint16_t>(value);
-}
 
 // A Microsoft-compatible driver reports itself with FFFFh and its button count.
 constexpr std::uint16_t kDriverInstalled = 0xFFFF;
@@ -98,8 +95,8 @@ void MouseCore::EndWait() {
 
 void MouseCore::AnswerPosition(MouseRegisters& registers) const {
   registers.bx = pointer_.buttons;
-  registers.cx = Register(pointer_.x);
-  registers.dx = Register(pointer_.y);
+  registers.cx = ToRegister(pointer_.x);
+  registers.dx = ToRegister(pointer_.y);
 }
 
 }  // namespace kwibo

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/pc/screen.h"
-#include "platform/sdl/window_pointer.h"
 #include "platform/util/geometry.h"
 #include "platform/util/rgba_picture.h"
 #include "platform/window/scaled_picture.h"
@@ -31,7 +30,6 @@ struct WindowLayout {
 // window's own surface in whatever pixel format it has: no renderer and no
 // texture, no copy of the picture between the screen and what the display
 // shows. A present converts and sends only what changed since the last one.
-// The pointer over it is its pointer().
 class SdlWindow {
  public:
   // Made hidden, as large as the desktop's usable area allows: at the largest
@@ -59,7 +57,6 @@ class SdlWindow {
   std::uint32_t id() const { return SDL_GetWindowID(window_.get()); }
   SDL_Window* handle() const { return window_.get(); }
   const WindowLayout& layout() const { return layout_; }
-  const WindowPointer& pointer() const { return pointer_; }
 
  private:
   struct WindowDeleter {
@@ -75,7 +72,6 @@ class SdlWindow {
   ScalingMode scaling_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   WindowLayout layout_;
-  WindowPointer pointer_{*this};
   std::optional<ScaledPicture> picture_;
   std::uint32_t picture_format_ = SDL_PIXELFORMAT_UNKNOWN;
   bool repaint_ = true;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/pc/mouse_core.h"
 #include "platform/util/geometry.h"
-#include "platform/window/event_mouse_driver.h"
 
 namespace kwibo {
 

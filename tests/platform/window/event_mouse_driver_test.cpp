@@ -18,7 +18,6 @@ constexpr std::uint16_t kMiddle = EventMouseDriver::kMiddleButton;
 class EventMouseDriverTest : public ::testing::Test {
  protected:
   EventMouseDriverTest() {
-    window.driver = &driver;
     EXPECT_TRUE(mouse.MouseReset());
     mouse.MouseShow();
   }

@@ -1,4 +1,4 @@
-#include "support/kwibo_session.h"
+#include "support/window/kwibo_session.h"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 #include "support/replayed_run.h"
 #include "support/tone_measurement.h"
 #include "support/vga_colours.h"
-#include "support/window_picture.h"
+#include "support/window/window_picture.h"
 
 namespace kwibo::testing {
 namespace {

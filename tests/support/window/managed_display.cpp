@@ -1,4 +1,4 @@
-#include "support/managed_display.h"
+#include "support/window/managed_display.h"
 
 #include <X11/Xlib.h>
 

@@ -12,21 +12,14 @@
 #include "platform/pc/screen.h"
 #include "platform/window/window_scale.h"
 #include "platform/window/window_settings.h"
-#include "support/child_process.h"
-#include "support/disk_audio.h"
-#include "support/window_picture.h"
-#include "support/x_window.h"
-#include "support/xvfb_display.h"
+#include "support/click_points.h"
+#include "support/window/child_process.h"
+#include "support/window/disk_audio.h"
+#include "support/window/window_picture.h"
+#include "support/window/x_window.h"
+#include "support/window/xvfb_display.h"
 
 namespace kwibo::testing {
-
-// Screen points a player clicks on.
-namespace click {
-inline constexpr Point kSpelen{320, 95}, kHelp{320, 175}, kInfo{320, 255}, kEinde{320, 335};
-inline constexpr Point kPreviousPage{50, 440}, kNextPage{590, 440}, kMenu{320, 440};
-inline constexpr Point kDobbellen{515, 325}, kStoppen{515, 405};
-inline constexpr Point kJa{270, 255}, kNee{370, 255};
-}  // namespace click
 
 // The X server and the program a session starts.
 struct SessionSetup {
@@ -36,10 +29,6 @@ struct SessionSetup {
   ChannelBits bits;                          // what the screen's depth keeps of a colour
   StandardStreams streams;                   // the program's standard streams
 };
-
-// A sound whose wave changes sign this often is a beep, not a die's tone
-// (110 to 150 Hz).
-inline constexpr double kBeepAtLeastHz = 500.0;
 
 // The real kwibo program in a real window, played click by click and held
 // against the in-memory program after the same clicks: an X server of its own

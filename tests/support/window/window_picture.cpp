@@ -1,4 +1,4 @@
-#include "support/window_picture.h"
+#include "support/window/window_picture.h"
 
 #include <fstream>
 #include <sstream>

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/child_process.h"
-#include "support/x_window.h"
-#include "support/xvfb_display.h"
+#include "support/window/child_process.h"
+#include "support/window/x_window.h"
+#include "support/window/xvfb_display.h"
 
 namespace kwibo::testing {
 
