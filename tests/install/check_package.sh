@@ -26,7 +26,13 @@ case "$check" in
   Lintian)
     needs lintian
     # Errors and warnings fail; the pedantic and informational tags are shown.
-    tags="$(lintian --display-info --pedantic "${package[0]}" 2>/dev/null)"
+    # Lintian leaves its ELF database (mldbm-elf-*) in TMPDIR: that is a
+    # folder of the test's own, removed after.
+    scratch="$folder/lintian-tmp"
+    rm -rf "$scratch"
+    mkdir "$scratch"
+    tags="$(TMPDIR="$scratch" lintian --display-info --pedantic "${package[0]}" 2>/dev/null)"
+    rm -rf "$scratch"
     echo "$tags"
     if grep -qE '^[EW]: ' <<<"$tags"; then fail "lintian: errors or warnings"; fi
     ;;
