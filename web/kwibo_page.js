@@ -1,14 +1,12 @@
-// The page around the program: the canvas and its scale, the pointer and the
-// game's arrow, the speaker, the M key, the font file and the terminal. The
-// program reaches all of it through Module.kwibo (src/platform/web/web_page.cpp).
+// The page around the program: the canvases and their place, the pointer, the
+// game's arrow and the touch loupe, the speaker, the M key, the font file and
+// the terminal. The program reaches all of it through Module.kwibo
+// (src/platform/web/web_page.cpp); the page's controls are index.html's.
 'use strict';
 
 Module.kwibo = (function() {
   var WIDTH = 640;
   var HEIGHT = 480;
-  // A whole-number scale is kept while it fills this much of the page's
-  // height; below that the picture fits the page instead.
-  var WHOLE_SCALE_FILLS = 0.85;
   // Tones are queued only as each one's time comes, and the browser's timers
   // are a few milliseconds late; the browser renders sound in blocks of
   // baseLatency, and a tone queued into the block being rendered would start
@@ -18,48 +16,37 @@ Module.kwibo = (function() {
   var LOW_SECONDS = 0.03;
   var LEAD_SECONDS = 0.05;
 
+  // The build's stamp, the query of this script's address (index.html asks for
+  // every file of the build with it): the program's other files are asked for
+  // with it too, so that a cache never hands this script another build's.
+  var build = document.currentScript ? new URL(document.currentScript.src).search : '';
+  Module.locateFile = function(path, prefix) { return prefix + path + build; };
+
   var stage = document.getElementById('stage');
-  var canvas = document.getElementById('screen');
+  var pictureCanvas = document.getElementById('picture');
+  var screenCanvas = document.getElementById('screen');
   var arrowCanvas = document.getElementById('arrow');
+  var touchCanvas = document.getElementById('touch');
   var terminal = document.getElementById('terminal');
   var again = document.getElementById('again');
   again.addEventListener('click', function() { location.reload(); });
-  var picture = canvas.getContext('2d', {alpha: false});
+  var picture = pictureCanvas.getContext('2d', {alpha: false});
+  var screenPixels = screenCanvas.getContext('2d', {alpha: false});
   var arrowContext = arrowCanvas.getContext('2d');
-
-  // The scale that the page's size allows.
-  function PictureScale(pageWidth, pageHeight) {
-    var fit = Math.min(pageWidth / WIDTH, pageHeight / HEIGHT);
-    var whole = Math.floor(fit);
-    if (whole >= 1 && whole * HEIGHT >= WHOLE_SCALE_FILLS * pageHeight) return whole;
-    return fit;
-  }
-
-  function Layout() {
-    var root = document.documentElement;
-    var scale = PictureScale(root.clientWidth, root.clientHeight);
-    stage.style.width = WIDTH * scale + 'px';
-    stage.style.height = HEIGHT * scale + 'px';
-  }
-  window.addEventListener('resize', Layout);
-  Layout();
-
-  // The screen pixel under a pointer event; outside the canvas (the pointer
-  // is captured while a button is held) it lies outside the screen, and the
-  // mouse driver clamps it.
-  function ScreenPixel(event) {
-    var rect = canvas.getBoundingClientRect();
-    return {
-      x: Math.floor(((event.clientX - rect.left) * WIDTH) / rect.width),
-      y: Math.floor(((event.clientY - rect.top) * HEIGHT) / rect.height),
-    };
-  }
+  var touchContext = touchCanvas.getContext('2d');
 
   // Pointer events wait here until the program takes them: nothing is lost
   // while it draws or sounds a tone.
   var queued = [];
   var wakeProgram = null;
   var buttonsHeld = 0;
+
+  function WakeProgram() {
+    if (!wakeProgram) return;
+    var wake = wakeProgram;
+    wakeProgram = null;
+    wake();
+  }
 
   function Queue(event) {
     var last = queued[queued.length - 1];
@@ -68,46 +55,207 @@ Module.kwibo = (function() {
     } else {
       queued.push(event);
     }
-    if (wakeProgram) {
-      var wake = wakeProgram;
-      wakeProgram = null;
-      wake();
+    WakeProgram();
+  }
+
+  // The page's size in device pixels. The program lays its picture out for it
+  // at its next present: a change wakes it.
+  var page = {width: 0, height: 0};
+  function MeasurePage() {
+    var root = document.documentElement;
+    var ratio = window.devicePixelRatio || 1;
+    var width = Math.round(root.clientWidth * ratio);
+    var height = Math.round(root.clientHeight * ratio);
+    if (width === page.width && height === page.height) return;
+    page = {width: width, height: height};
+    touchCanvas.width = width;
+    touchCanvas.height = height;
+    loupeShown = false;
+    WakeProgram();
+  }
+  window.addEventListener('resize', MeasurePage);
+
+  // Where the program placed its picture, in device pixels.
+  var placed = {x: 0, y: 0, width: 640, height: 480};
+  function PlacePicture(x, y, width, height) {
+    placed = {x: x, y: y, width: width, height: height};
+    var ratio = page.width / document.documentElement.clientWidth || 1;
+    stage.style.left = x / ratio + 'px';
+    stage.style.top = y / ratio + 'px';
+    stage.style.width = width / ratio + 'px';
+    stage.style.height = height / ratio + 'px';
+    pictureCanvas.width = width;
+    pictureCanvas.height = height;
+  }
+
+  // The screen pixel under a pointer event; outside the canvas (the pointer
+  // is captured while a button is held) it lies outside the screen, and the
+  // mouse driver clamps it.
+  function ScreenPixel(event) {
+    var rect = stage.getBoundingClientRect();
+    return {
+      x: Math.floor(((event.clientX - rect.left) * WIDTH) / rect.width),
+      y: Math.floor(((event.clientY - rect.top) * HEIGHT) / rect.height),
+    };
+  }
+
+  // The areas the screen's clicks act on, [x1, y1, x2, y2] each, corners
+  // included, as the program's hit tests take them.
+  var targets = [];
+  function TargetAt(x, y) {
+    for (var i = 0; i < targets.length; ++i) {
+      var t = targets[i];
+      if (x >= t[0] && x <= t[2] && y >= t[1] && y <= t[3]) return t;
     }
+    return null;
+  }
+
+  // A finger or a pen shows no arrow: while it is down, the target under it
+  // is outlined and a loupe above it enlarges the game's pixels around it.
+  // A mouse brings the arrow back. Both are drawn over the picture, never
+  // into it.
+  var touching = window.matchMedia && matchMedia('(hover: none)').matches;
+  var loupeShown = false;
+  MeasurePage();
+
+  function ClearTouch() {
+    if (!loupeShown) return;
+    touchContext.clearRect(0, 0, touchCanvas.width, touchCanvas.height);
+    loupeShown = false;
+  }
+
+  // The loupe's side in CSS pixels, and how far above the finger it stands.
+  var LOUPE_CSS_PIXELS = 128;
+  var LOUPE_ABOVE_CSS_PIXELS = 48;
+  // At least this many times the size the picture shows.
+  var LOUPE_ENLARGES = 2.5;
+
+  function OutlineTarget(context, left, top, scale, target, lineWidth) {
+    if (!target) return;
+    var x = left + target[0] * scale;
+    var y = top + target[1] * scale;
+    var width = (target[2] - target[0] + 1) * scale;
+    var height = (target[3] - target[1] + 1) * scale;
+    context.lineWidth = 3 * lineWidth;
+    context.strokeStyle = '#000';
+    context.strokeRect(x - lineWidth, y - lineWidth, width + 2 * lineWidth, height + 2 * lineWidth);
+    context.lineWidth = lineWidth;
+    context.strokeStyle = '#ff5';
+    context.strokeRect(x - lineWidth, y - lineWidth, width + 2 * lineWidth, height + 2 * lineWidth);
+  }
+
+  function DrawTouch(at, clientX, clientY) {
+    ClearTouch();
+    if (at.x < 0 || at.x >= WIDTH || at.y < 0 || at.y >= HEIGHT) return;
+    loupeShown = true;
+    var context = touchContext;
+    var ratio = page.width / document.documentElement.clientWidth || 1;
+    var scale = placed.width / WIDTH;  // device pixels a screen pixel
+    var target = TargetAt(at.x, at.y);
+    var line = Math.max(1, Math.round(ratio));
+    OutlineTarget(context, placed.x, placed.y, scale, target, line);
+
+    // Every screen pixel a square of whole device pixels; an odd number of
+    // them across, the touched one in the middle.
+    var zoom = Math.max(1, Math.ceil(LOUPE_ENLARGES * scale));
+    var across = Math.floor((LOUPE_CSS_PIXELS * ratio) / zoom) | 1;
+    var side = across * zoom;
+    var fingerX = clientX * ratio;
+    var fingerY = clientY * ratio;
+    var left = Math.round(fingerX - side / 2);
+    var top = Math.round(fingerY - LOUPE_ABOVE_CSS_PIXELS * ratio - side);
+    if (top < 0) {
+      // No room above: beside the finger, on the side with more room.
+      top = Math.round(fingerY - side / 2);
+      var gap = LOUPE_ABOVE_CSS_PIXELS * ratio;
+      left = fingerX > page.width / 2 ? Math.round(fingerX - gap - side) : Math.round(fingerX + gap);
+    }
+    left = Math.min(Math.max(left, 0), page.width - side);
+    top = Math.min(Math.max(top, 0), page.height - side);
+    var firstX = at.x - (across - 1) / 2;
+    var firstY = at.y - (across - 1) / 2;
+    context.fillStyle = '#000';
+    context.fillRect(left - 2 * line, top - 2 * line, side + 4 * line, side + 4 * line);
+    context.imageSmoothingEnabled = false;
+    // Only the part of the screen inside the loupe's square is taken.
+    var fromX = Math.max(firstX, 0);
+    var fromY = Math.max(firstY, 0);
+    var toX = Math.min(firstX + across, WIDTH);
+    var toY = Math.min(firstY + across, HEIGHT);
+    context.drawImage(screenCanvas, fromX, fromY, toX - fromX, toY - fromY,
+                      left + (fromX - firstX) * zoom, top + (fromY - firstY) * zoom,
+                      (toX - fromX) * zoom, (toY - fromY) * zoom);
+    context.save();
+    context.beginPath();
+    context.rect(left, top, side, side);
+    context.clip();
+    OutlineTarget(context, left - firstX * zoom, top - firstY * zoom, zoom, target, line);
+    // The pixel the finger acts on.
+    context.lineWidth = line;
+    context.strokeStyle = '#f5f';
+    var middle = (across - 1) / 2 * zoom;
+    context.strokeRect(left + middle - line / 2, top + middle - line / 2, zoom + line, zoom + line);
+    context.restore();
+    context.lineWidth = line;
+    context.strokeStyle = '#fff';
+    context.strokeRect(left - line / 2, top - line / 2, side + line, side + line);
   }
 
   // The buttons as the mouse driver numbers them (1 left, 2 right, 4 middle)
   // are the bits of PointerEvent.buttons. One event may change several.
   function OnPointer(event) {
+    if (!event.isPrimary) return;
     var at = ScreenPixel(event);
+    var mouse = event.pointerType === 'mouse';
+    if (mouse === touching) {
+      touching = !mouse;
+      ClearTouch();
+      RedrawArrow();
+    }
     MoveArrowTo(at.x, at.y);
     var buttons = event.buttons & 7;
+    if (event.type === 'pointercancel') buttons = 0;
+    if (touching) {
+      if (buttons) {
+        DrawTouch(at, event.clientX, event.clientY);
+      } else {
+        ClearTouch();
+      }
+    }
     var changed = buttons ^ buttonsHeld;
     buttonsHeld = buttons;
     if (changed === 0) {
       Queue({button: 0, down: false, x: at.x, y: at.y});
       return;
     }
+    // A cancelled touch (the browser took it) acts nowhere.
+    if (event.type === 'pointercancel') at = {x: -1, y: -1};
     for (var bit = 1; bit <= 4; bit <<= 1) {
       if (changed & bit) Queue({button: bit, down: (buttons & bit) !== 0, x: at.x, y: at.y});
     }
   }
 
-  canvas.addEventListener('pointerdown', function(event) {
+  pictureCanvas.addEventListener('pointerdown', function(event) {
     StartSound();
     try {
-      canvas.setPointerCapture(event.pointerId);
+      pictureCanvas.setPointerCapture(event.pointerId);
     } catch (error) {
       // A pointer the browser no longer knows: its release comes to the canvas anyway.
     }
     OnPointer(event);
     event.preventDefault();
   });
-  canvas.addEventListener('pointermove', OnPointer);
-  canvas.addEventListener('pointerup', OnPointer);
-  canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+  pictureCanvas.addEventListener('pointermove', OnPointer);
+  pictureCanvas.addEventListener('pointerup', OnPointer);
+  pictureCanvas.addEventListener('pointercancel', OnPointer);
+  // No menu, selection, zoom or scrolling of the page while playing.
+  ['contextmenu', 'selectstart', 'dblclick', 'gesturestart'].forEach(function(type) {
+    document.addEventListener(type, function(event) { event.preventDefault(); });
+  });
 
   // The game's own arrow, drawn over the picture where the game has the
-  // pointer, shown while the mouse driver's hide counter is zero.
+  // pointer, shown while the mouse driver's hide counter is zero and the
+  // pointer is a mouse.
   var arrow = {image: null, visible: false, x: WIDTH / 2, y: HEIGHT / 2, drawnAt: null};
   var range = {minX: 0, maxX: WIDTH - 1, minY: 0, maxY: HEIGHT - 1};
   var arrowFrame = 0;
@@ -121,7 +269,7 @@ Module.kwibo = (function() {
           arrow.drawnAt.x, arrow.drawnAt.y, arrow.image.width, arrow.image.height);
       arrow.drawnAt = null;
     }
-    if (!arrow.visible || !arrow.image) return;
+    if (!arrow.visible || !arrow.image || touching) return;
     arrowContext.drawImage(arrow.image, arrow.x, arrow.y);
     arrow.drawnAt = {x: arrow.x, y: arrow.y};
   }
@@ -240,7 +388,7 @@ Module.kwibo = (function() {
   // The font is fetched while the program itself loads; the program looks for
   // it in its current folder, named after the page's own.
   var fontBytes =
-      fetch('system.cpf', {cache: 'no-cache'})
+      fetch('system.cpf' + build)
           .then(function(response) { return response.ok ? response.arrayBuffer() : null; })
           .catch(function() { return null; });
 
@@ -270,9 +418,20 @@ Module.kwibo = (function() {
       stage.hidden = false;
     },
     showTerminal: ShowTerminal,
-    putPicture: function(heap, rgba, x, y, width, height) {
+    putScreenPixels: function(heap, rgba, x, y, width, height) {
       var pixels = new Uint8ClampedArray(heap.buffer, rgba, WIDTH * HEIGHT * 4);
-      picture.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0, x, y, width, height);
+      screenPixels.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0, x, y, width, height);
+    },
+    pageDevicePixels: function() { return page; },
+    placePicture: PlacePicture,
+    putPicture: function(heap, rgba, rowWidth, x, y, width, height) {
+      var rows = pictureCanvas.height;
+      var pixels = new Uint8ClampedArray(heap.buffer, rgba, rowWidth * rows * 4);
+      picture.putImageData(new ImageData(pixels, rowWidth, rows), 0, 0, x, y, width, height);
+    },
+    setClickTargets: function(corners) {
+      targets = [];
+      for (var i = 0; i + 3 < corners.length; i += 4) targets.push(corners.slice(i, i + 4));
     },
     printLine: function(line, error) {
       terminal.textContent += line + '\n';
@@ -284,6 +443,7 @@ Module.kwibo = (function() {
       if (status === 0) again.hidden = false;
     },
     takePointerEvent: function() { return queued.shift() || null; },
+    // Also woken, with nothing queued, when the page's size changed.
     pointerEventQueued: function() {
       if (queued.length > 0) return Promise.resolve();
       return new Promise(function(wake) { wakeProgram = wake; });

@@ -46,11 +46,26 @@ int DieIconDiePixels(int size) {
 }
 
 RgbaPicture DieIcon(int size) {
+  return DieIconOn(size, DieIconDiePixels(size), std::nullopt);
+}
+
+RgbaPicture MaskableDieIcon() {
+  return DieIconOn(kMaskableIconSize, 10 * kDieSize, kVgaPalette[vga::kBlue]);
+}
+
+RgbaPicture DieIconOn(int size, int die_pixels, std::optional<Rgb> background) {
   const Screen die = DieIconFace();
-  const int die_pixels = DieIconDiePixels(size);
   const int margin = (size - die_pixels) / 2;
   RgbaPicture picture{size, size,
                       std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
+  if (background) {
+    for (std::size_t at = 0; at < picture.rgba.size(); at += 4) {
+      picture.rgba[at] = background->r;
+      picture.rgba[at + 1] = background->g;
+      picture.rgba[at + 2] = background->b;
+      picture.rgba[at + 3] = 255;
+    }
+  }
   // The same along both axes: the die and the icon are square.
   std::vector<Shares> shares;
   shares.reserve(static_cast<std::size_t>(die_pixels));

@@ -8,6 +8,11 @@
 
 namespace kwibo {
 
+// The dialog over the full sheet and its two buttons.
+inline constexpr Rect kDialog{220, 155, 420, 280};
+inline constexpr Rect kYesButton{230, 235, 310, 275};
+inline constexpr Rect kNoButton{330, 235, 410, 275};
+
 // Whether every row of the sheet has been scored.
 bool SheetFull(std::string_view used_rows);
 

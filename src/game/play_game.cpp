@@ -1,5 +1,7 @@
 #include "game/play_game.h"
 
+#include <array>
+
 #include "game/end_of_game.h"
 #include "game/game_layout.h"
 #include "game/new_game.h"
@@ -12,12 +14,21 @@ namespace {
 
 constexpr int kMaxThrows = 3;
 
+// Everything the game screen's clicks act on: the buttons, the rows of the
+// sheet and the dice.
+constexpr std::array<Rect, 2 + kRowCount + kDiceCount> kClickTargets = [] {
+  std::array<Rect, 2 + kRowCount + kDiceCount> areas{kThrowArea, kStopArea};
+  for (int row = 1; row <= kRowCount; ++row) areas[1 + row] = SheetRow(row).click_band;
+  for (int die = 1; die <= kDiceCount; ++die) areas[1 + kRowCount + die] = DieSquare(die);
+  return areas;
+}();
+
 void Throw(GameContext& game) {
   GameState& state = game.state;
   state.DiceString = RollDice(game, state.HoldMask, state.DiceString);
   ++state.ThrowCount;
   game.mouse.MouseHide();
-  ShowThrowNumber(game.screen, game.glyphs, state.ThrowCount);
+  ShowThrowNumber(game.screen, game.glyphs, state.ThrowCount, game.texts);
   game.mouse.MouseShow();
 }
 
@@ -25,7 +36,7 @@ void Throw(GameContext& game) {
 void ToggleHold(GameContext& game, int die) {
   char& mark = game.state.HoldMask[static_cast<std::size_t>(die - 1)];
   const bool hold = mark == '1';
-  const Area square = DieSquare(die);
+  const Rect square = DieSquare(die);
   game.mouse.MouseHide();
   game.screen.Box(square.x1, square.y1, square.x2, square.y2, hold ? vga::kRed : vga::kBlue);
   mark = hold ? '0' : '1';
@@ -38,6 +49,7 @@ GameExit PlayGame(GameContext& game) {
   NewGame(game);
   Mouse& mouse = game.mouse;
   GameState& state = game.state;
+  game.machine.ClickTargets(kClickTargets.data(), kClickTargets.size());
   for (;;) {
     const Point click = mouse.MouseWaitClick();
     // The areas do not overlap, so at most one of these acts on a click.

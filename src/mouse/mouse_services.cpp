@@ -1,13 +1,6 @@
 #include "mouse/mouse_services.h"
 
 namespace kwibo {
-namespace {
-
-std::uint16_t Register(int value) {
-  return static_cast<std::uint16_t>(value);
-}
-
-}  // namespace
 
 void Mouse::MouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, std::uint16_t& dx) {
   MouseRegisters registers{ax, bx, cx, dx};
@@ -19,7 +12,7 @@ void Mouse::MouseCall(std::uint16_t& ax, std::uint16_t& bx, std::uint16_t& cx, s
 }
 
 MouseRegisters Mouse::Request(MouseRequest request, int cx, int dx) {
-  MouseRegisters registers{static_cast<std::uint16_t>(request), 0, Register(cx), Register(dx)};
+  MouseRegisters registers{static_cast<std::uint16_t>(request), 0, ToRegister(cx), ToRegister(dx)};
   MouseCall(registers.ax, registers.bx, registers.cx, registers.dx);
   return registers;
 }

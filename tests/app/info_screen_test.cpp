@@ -12,14 +12,6 @@ namespace {
 
 constexpr int kInfoX = 300, kInfoY = 255;
 
-int CountColour(const ScriptedRun& run, Colour colour, int x1, int y1, int x2, int y2) {
-  int count = 0;
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) count += PixelAt(run, x, y) == colour;
-  }
-  return count;
-}
-
 // The value a die at (x, y) shows, read from four of its pip places; 0 when
 // there is no die face there.
 int DieValueAt(const ScriptedRun& run, int x, int y) {

@@ -8,14 +8,6 @@
 namespace kwibo::testing {
 namespace {
 
-int CountColour(const ScriptedRun& run, Colour colour, int x1, int y1, int x2, int y2) {
-  int count = 0;
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) count += PixelAt(run, x, y) == colour;
-  }
-  return count;
-}
-
 TEST(StartUp, WithoutMouseLeavesForTextModeWithTheMessage) {
   ScriptedRun run(/*mouse_present=*/false);
   run.Run();

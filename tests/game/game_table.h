@@ -8,6 +8,7 @@
 #include "platform/memory/memory_machine.h"
 #include "platform/memory/scripted_mouse_driver.h"
 #include "screen_checks.h"
+#include "support/click_points.h"
 
 namespace kwibo::testing {
 
@@ -50,10 +51,5 @@ struct GameTable {
 // Where the game screen is clicked.
 inline constexpr int kThrowX = 500, kThrowY = 320;
 inline constexpr int kStopX = 500, kStopY = 400;
-
-// A click height inside each row of the sheet, rows 1 to 13.
-constexpr int RowClickY(int row) {
-  return row <= 6 ? 18 * row + 62 : 18 * row + 133;
-}
 
 }  // namespace kwibo::testing

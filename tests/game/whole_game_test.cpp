@@ -10,6 +10,7 @@
 #include "game/format_score.h"
 #include "game/game_layout.h"
 #include "screen_checks.h"
+#include "support/click_points.h"
 #include "support/scripted_run.h"
 #include "text/load_font.h"
 
@@ -20,9 +21,6 @@ constexpr int kSpelenX = 300, kSpelenY = 90;
 constexpr int kThrowX = 500, kThrowY = 320;
 constexpr int kJaX = 270, kJaY = 255;
 
-constexpr int RowClickY(int row) {
-  return row <= 6 ? 18 * row + 62 : 18 * row + 133;
-}
 constexpr int RowScoreY(int row) {
   return row <= 6 ? 18 * row + 54 : 18 * row + 126;
 }

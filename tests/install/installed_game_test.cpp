@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "support/child_process.h"
 #include "support/scripted_run.h"
 #include "support/temp_folder.h"
-#include "support/window_picture.h"
-#include "support/x_window.h"
-#include "support/xvfb_display.h"
+#include "support/window/child_process.h"
+#include "support/window/window_picture.h"
+#include "support/window/x_window.h"
+#include "support/window/xvfb_display.h"
 #include "window_watch.h"
 
 namespace kwibo::testing {

@@ -134,7 +134,6 @@ TEST(MouseDrivers, AnswerTheSameRequestsAlike) {
   }
   FakePointerWindow window;
   EventMouseDriver event_driven(window);
-  window.driver = &event_driven;
   EventFeed feed(window);
 
   for (std::size_t i = 0; i < steps.size(); ++i) {

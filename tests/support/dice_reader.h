@@ -5,7 +5,7 @@
 
 #include "platform/pc/screen.h"
 #include "platform/pc/vga_palette.h"
-#include "support/x_window.h"
+#include "support/rgb_image.h"
 
 namespace kwibo::testing {
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/memory/memory_machine.h"
+#include "platform/pc/screen.h"
+#include "platform/util/geometry.h"
 
 namespace kwibo::testing {
 
@@ -25,5 +28,13 @@ struct ScriptedRun {
 inline Colour PixelAt(const ScriptedRun& run, int x, int y) {
   return run.machine.screen().At(x, y);
 }
+
+// How many pixels of the run's screen between two corners (both included)
+// have the colour.
+int CountColour(const ScriptedRun& run, Colour colour, int x1, int y1, int x2, int y2);
+
+// The screen the program shows after these clicks from start-up, as the
+// in-memory machine draws it: what a real window must show after them.
+Screen ScreenAfter(const std::vector<Point>& clicks);
 
 }  // namespace kwibo::testing

@@ -7,6 +7,10 @@
 
 namespace kwibo::testing {
 
+// A sound whose wave changes sign this often is a beep, not a die's tone
+// (110 to 150 Hz).
+inline constexpr double kBeepAtLeastHz = 500.0;
+
 // A stretch of samples that are not silence, between silences.
 struct SoundRun {
   std::size_t start = 0;

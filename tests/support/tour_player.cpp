@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "game/game_layout.h"
+#include "support/click_points.h"
 
 namespace kwibo::testing {
 
@@ -11,8 +12,13 @@ Point DieCentre(int die) {
   return {DieX(die) + 13, kDieY + 13};
 }
 
-Point RowPoint(int row) {
-  return {100, row <= 6 ? 18 * row + 58 : 18 * row + 130};
+std::optional<TourClick> TourScorer::ScoreARow(const std::array<int, 5>& dice,
+                                               const std::string& what) {
+  if (std::find(dice.begin(), dice.end(), 0) != dice.end()) return std::nullopt;
+  const int row = ChosenRow(dice, used_);
+  if (row == 0) return std::nullopt;
+  used_[static_cast<std::size_t>(row)] = true;
+  return TourClick{what + " (row " + std::to_string(row) + ")", RowPoint(row)};
 }
 
 int ChosenRow(const std::array<int, 5>& dice, const std::array<bool, 14>& used) {

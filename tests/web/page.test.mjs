@@ -1,7 +1,8 @@
 // The page as a host serves it: one folder with nothing from elsewhere, the
 // font fetched from the page's own folder (missing: only the message), EINDE
 // giving way to the farewell and a way to start again, and a page served over
-// plain http from another machine, with no audio worklets, still playing.
+// plain http from another machine, with no audio worklets, still playing, and
+// the page opened from the disk saying that it must be served.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -29,9 +30,10 @@ async function Terminal(page) {
 test(
     'the folder holds the page, the program and the font; the page asks for nothing else',
     async () => {
-      assert.deepEqual(
-          fs.readdirSync(site).sort(),
-          ['index.html', 'kwibo.js', 'kwibo.wasm', 'system.cpf', 'system.cpf.NOTICE']);
+      assert.deepEqual(fs.readdirSync(site).sort(), [
+        'icons', 'index.html', 'kwibo.js', 'kwibo.wasm', 'kwibo.webmanifest', 'service_worker.js',
+        'system.cpf', 'system.cpf.NOTICE'
+      ]);
       const session = await GameSession.Start(
           served.browser, served.server.url, {clicks: [points.spelen, points.dobbellen]});
       const elsewhere = [];
@@ -42,9 +44,14 @@ test(
       });
       while (session.NextStep()) await session.Play();
       assert.deepEqual(elsewhere, []);
-      assert.deepEqual(
-          [...new Set(served.server.requested)].sort(),
-          ['/', '/kwibo.js', '/kwibo.wasm', '/system.cpf']);
+      // The page and its service worker ask for files of the folder only.
+      const requested = new Set(served.server.requested);
+      for (const name of ['/', '/kwibo.js', '/kwibo.wasm', '/system.cpf', '/service_worker.js']) {
+        assert.ok(requested.has(name), `${name} was not asked for`);
+      }
+      for (const name of requested) {
+        assert.ok(fs.existsSync(path.join(site, name)), `${name} is not in the folder`);
+      }
       assert.deepEqual(session.page.errors, []);
     });
 
@@ -110,3 +117,18 @@ test(
         await remote.close();
       }
     });
+
+test('opened from the disk, the page says in one line that it must be served, and how', async () => {
+  const page = await NewPage(served.browser);
+  await page.goto('file://' + path.join(site, 'index.html'));
+  const shown = await page.evaluate(() => {
+    const line = document.getElementById('served');
+    return {shown: !line.hidden, text: line.textContent, stage: !document.getElementById('stage').hidden};
+  });
+  assert.deepEqual(shown, {
+    shown: true,
+    text: 'Deze pagina werkt alleen via een webserver: start make run-web, of zet deze map op een statische webserver.',
+    stage: false,
+  });
+  assert.deepEqual(page.errors, []);
+});

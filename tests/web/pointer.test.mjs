@@ -39,11 +39,16 @@ for (const {width, height, deviceScaleFactor, scale} of kScales) {
             served.browser, served.server.url,
             {clicks: kEdgeClicks, page: {width, height, deviceScaleFactor}});
         const rect = await CanvasRect(session.page);
-        assert.ok(Math.abs(rect.width - 640 * scale) < 0.02, `the canvas is ${rect.width} wide`);
-        assert.ok(Math.abs(rect.height - 480 * scale) < 0.02, `the canvas is ${rect.height} high`);
-        const rendering = await session.page.evaluate(
-            () => getComputedStyle(document.getElementById('screen')).imageRendering);
-        assert.equal(rendering, 'pixelated');
+        // As the window sizes its picture: whole pixels.
+        assert.ok(Math.abs(rect.width - 640 * scale) < 1, `the picture is ${rect.width} wide`);
+        assert.ok(Math.abs(rect.height - 480 * scale) < 1, `the picture is ${rect.height} high`);
+        // The picture's canvas holds one pixel for each of the device's.
+        const backing = await session.page.evaluate(() => {
+          const canvas = document.getElementById('picture');
+          return [canvas.width, canvas.height];
+        });
+        assert.deepEqual(
+            backing, [rect.width * deviceScaleFactor, rect.height * deviceScaleFactor]);
         while (session.NextStep()) await session.Play();
         assert.deepEqual(session.page.errors, []);
       });
@@ -148,7 +153,7 @@ test(
       await page.evaluate(([die2, die3]) => {
         const kwibo = window.Module.kwibo;
         const sampleRate = kwibo.audioSampleRate;
-        const canvas = document.getElementById('screen');
+        const canvas = document.getElementById('picture');
         const rect = canvas.getBoundingClientRect();
         const at = ([x, y]) => ({clientX: rect.left + x + 0.5, clientY: rect.top + y + 0.5});
         const send = (type, point, buttons) => canvas.dispatchEvent(new PointerEvent(type, {

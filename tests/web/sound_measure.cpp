@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "support/kwibo_session.h"
 #include "support/tone_measurement.h"
 
 namespace kwibo::testing {

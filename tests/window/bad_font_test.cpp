@@ -20,12 +20,13 @@
 #include <tuple>
 
 #include "app/start_up.h"
-#include "support/child_process.h"
 #include "support/scripted_run.h"
 #include "support/temp_folder.h"
-#include "support/window_picture.h"
-#include "support/x_window.h"
-#include "support/xvfb_display.h"
+#include "support/window/child_process.h"
+#include "support/window/farewell.h"
+#include "support/window/window_picture.h"
+#include "support/window/x_window.h"
+#include "support/window/xvfb_display.h"
 
 namespace kwibo::testing {
 namespace {
@@ -33,7 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr const char* kFarewell = "Adios: tot de volgende keer !!!\n\n";
 constexpr std::uintmax_t kWholeFont = 4105;
 
 std::string RealFont() {

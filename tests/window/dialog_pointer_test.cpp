@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/window/window_scale.h"
-#include "support/kwibo_session.h"
+#include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {
@@ -25,8 +25,7 @@ class DialogPointerTest : public ::testing::Test {
     for (int row = 1; row <= 13; ++row) {
       const std::string turn = "turn " + std::to_string(row);
       ASSERT_TRUE(session_.Play(turn + "'s throw", click::kDobbellen));
-      ASSERT_TRUE(
-          session_.Play(turn + "'s score", {100, row <= 6 ? 18 * row + 58 : 18 * row + 130}));
+      ASSERT_TRUE(session_.Play(turn + "'s score", RowPoint(row)));
     }
   }
 

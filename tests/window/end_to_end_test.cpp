@@ -9,14 +9,13 @@
 
 #include "game/game_layout.h"
 #include "support/dice_reader.h"
-#include "support/disk_audio.h"
-#include "support/kwibo_session.h"
 #include "support/tour_player.h"
+#include "support/window/disk_audio.h"
+#include "support/window/farewell.h"
+#include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {
-
-constexpr const char* kFarewell = "Adios: tot de volgende keer !!!\n\n";
 
 class EndToEndTest : public ::testing::Test {
  protected:
@@ -33,16 +32,13 @@ class EndToEndTest : public ::testing::Test {
   // they suggest.
   void ScoreARow(const std::string& what) {
     if (HasFatalFailure()) return;
-    const std::array<int, 5> dice = ReadGameDice(session_.shot());
-    for (const int value : dice) ASSERT_NE(value, 0) << "a die cannot be read before " << what;
-    const int row = ChosenRow(dice, used_rows_);
-    ASSERT_NE(row, 0) << "no free row before " << what;
-    used_rows_[static_cast<std::size_t>(row)] = true;
-    Step(what + " (row " + std::to_string(row) + ")", RowPoint(row));
+    const std::optional<TourClick> scoring = scorer_.ScoreARow(ReadGameDice(session_.shot()), what);
+    ASSERT_TRUE(scoring) << "no die to read or no free row before " << what;
+    Step(scoring->what, scoring->at);
   }
 
   KwiboSession session_;
-  std::array<bool, 14> used_rows_{};  // by row number, 1 to 13
+  TourScorer scorer_;
 };
 
 TEST_F(EndToEndTest, MenuHelpInfoAGameLeftAndAGamePlayedToTheEndThenEinde) {
@@ -72,7 +68,7 @@ TEST_F(EndToEndTest, MenuHelpInfoAGameLeftAndAGamePlayedToTheEndThenEinde) {
   Step("the main menu after STOPPEN", click::kStoppen);
 
   Step("a second game", click::kSpelen);
-  used_rows_ = {};
+  scorer_.NewGame();
   for (int turn = 1; turn <= kRowCount; ++turn) {
     const std::string name = "turn " + std::to_string(turn);
     Step(name + " thrown", click::kDobbellen);
@@ -82,10 +78,7 @@ TEST_F(EndToEndTest, MenuHelpInfoAGameLeftAndAGamePlayedToTheEndThenEinde) {
   if (HasFatalFailure()) return;
 
   ASSERT_TRUE(session_.Click(click::kEinde));
-  ChildProcess& program = session_.program();
-  EXPECT_EQ(program.WaitForExit(KwiboSession::kTimeout), 0);
-  EXPECT_EQ(program.standard_output(), kFarewell);
-  EXPECT_EQ(WithoutDiskAudioNotice(program.standard_error()), "");
+  ExpectFarewell(session_.program());
 }
 
 }  // namespace

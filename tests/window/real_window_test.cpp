@@ -11,18 +11,17 @@
 #include <thread>
 
 #include "platform/window/window_scale.h"
-#include "support/child_process.h"
 #include "support/scripted_run.h"
-#include "support/window_picture.h"
-#include "support/x_window.h"
-#include "support/xvfb_display.h"
+#include "support/window/child_process.h"
+#include "support/window/farewell.h"
+#include "support/window/window_picture.h"
+#include "support/window/x_window.h"
+#include "support/window/xvfb_display.h"
 
 namespace kwibo::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::string kFarewell = "Adios: tot de volgende keer !!!\n\n";
 
 // The main menu as the program draws it, from the in-memory run.
 const Screen& MainMenu() {
@@ -84,14 +83,6 @@ class RealWindowTest : public ::testing::Test {
            << "; screenshot in " << saved;
   }
 
-  // The program has ended as the exit button ends it.
-  void ExpectFarewell() {
-    EXPECT_EQ(kwibo_->WaitForExit(10s), 0) << "stderr: " << kwibo_->standard_error();
-    EXPECT_EQ(kwibo_->standard_output(), kFarewell);
-    EXPECT_EQ(kwibo_->standard_error().find("kwibo:"), std::string::npos)
-        << kwibo_->standard_error();
-  }
-
   // Where the centre of a screen pixel lies in the window, for a window of
   // the given size.
   static Point WindowPointOf(int width, int height, int x, int y) {
@@ -115,7 +106,7 @@ TEST_F(RealWindowTest, EindeSaysGoodbyeAndEndsWithStatusZero) {
   ASSERT_TRUE(ShowsTheMainMenu());
   const Point einde = WindowPointOf(1280, 960, 320, 335);
   ASSERT_TRUE(x_->Click(window_, einde.x, einde.y));
-  ExpectFarewell();
+  ExpectFarewell(*kwibo_);
 }
 
 TEST_F(RealWindowTest, AClickBesideTheButtonsDoesNothing) {
@@ -130,13 +121,13 @@ TEST_F(RealWindowTest, AClickBesideTheButtonsDoesNothing) {
 TEST_F(RealWindowTest, ClosingTheWindowEndsAsEindeDoes) {
   ASSERT_TRUE(ShowsTheMainMenu());
   x_->RequestClose(window_);
-  ExpectFarewell();
+  ExpectFarewell(*kwibo_);
 }
 
 TEST_F(RealWindowTest, SigtermEndsAsEindeDoes) {
   ASSERT_TRUE(ShowsTheMainMenu());
   kwibo_->Signal(SIGTERM);
-  ExpectFarewell();
+  ExpectFarewell(*kwibo_);
 }
 
 TEST_F(RealWindowTest, AResizedWindowFitsTheMenuAndTakesClicksThroughIt) {
@@ -152,7 +143,7 @@ TEST_F(RealWindowTest, AResizedWindowFitsTheMenuAndTakesClicksThroughIt) {
   ASSERT_EQ(shot.height, 800);
   const Point einde = WindowPointOf(1000, 800, 171, 359);
   ASSERT_TRUE(x_->Click(window_, einde.x, einde.y));
-  ExpectFarewell();
+  ExpectFarewell(*kwibo_);
 }
 
 // Not a speed test: a program that waits for a click must sleep, not spin.

@@ -13,9 +13,9 @@
 
 #include "platform/contract/machine.h"
 #include "platform/sdl/speaker.h"
-#include "support/disk_audio.h"
-#include "support/kwibo_session.h"
 #include "support/tone_measurement.h"
+#include "support/window/disk_audio.h"
+#include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {

@@ -11,16 +11,15 @@
 #include <ostream>
 #include <string>
 
-#include "support/child_process.h"
-#include "support/disk_audio.h"
-#include "support/kwibo_session.h"
+#include "support/window/child_process.h"
+#include "support/window/disk_audio.h"
+#include "support/window/farewell.h"
+#include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr const char* kFarewell = "Adios: tot de volgende keer !!!\n\n";
 
 enum class Ending { kEinde, kSigterm };
 

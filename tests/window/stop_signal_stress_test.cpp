@@ -10,11 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "support/child_process.h"
 #include "support/scripted_run.h"
-#include "support/window_picture.h"
-#include "support/x_window.h"
-#include "support/xvfb_display.h"
+#include "support/window/child_process.h"
+#include "support/window/farewell.h"
+#include "support/window/window_picture.h"
+#include "support/window/x_window.h"
+#include "support/window/xvfb_display.h"
 
 namespace kwibo::testing {
 namespace {
@@ -42,7 +43,7 @@ TEST(StopSignalStressTest, EverySigtermAtTheMenuEndsTheProgramAtOnce) {
     const std::optional<int> status = kwibo.WaitForExit(3s);
     ASSERT_TRUE(status.has_value()) << "stop " << stop << ": the SIGTERM was not acted on";
     EXPECT_EQ(status, 0) << "stop " << stop;
-    EXPECT_EQ(kwibo.standard_output(), "Adios: tot de volgende keer !!!\n\n") << "stop " << stop;
+    EXPECT_EQ(kwibo.standard_output(), kFarewell) << "stop " << stop;
     EXPECT_EQ(kwibo.standard_error(), "") << "stop " << stop;
   }
 }

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/pc/screen.h"
-#include "support/child_process.h"
-#include "support/kwibo_session.h"
-#include "support/weston_display.h"
+#include "support/window/child_process.h"
+#include "support/window/kwibo_session.h"
+#include "support/window/weston_display.h"
 
 namespace kwibo::testing {
 namespace {

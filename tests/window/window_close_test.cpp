@@ -15,21 +15,20 @@
 #include <vector>
 
 #include "platform/window/window_scale.h"
-#include "support/child_process.h"
-#include "support/disk_audio.h"
-#include "support/kwibo_session.h"
 #include "support/scripted_run.h"
 #include "support/vga_colours.h"
-#include "support/window_picture.h"
-#include "support/x_window.h"
-#include "support/xvfb_display.h"
+#include "support/window/child_process.h"
+#include "support/window/disk_audio.h"
+#include "support/window/farewell.h"
+#include "support/window/kwibo_session.h"
+#include "support/window/window_picture.h"
+#include "support/window/x_window.h"
+#include "support/window/xvfb_display.h"
 
 namespace kwibo::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-constexpr const char* kFarewell = "Adios: tot de volgende keer !!!\n\n";
 
 // A throw is 25 tones of 0.1 clock tick.
 constexpr double kThrowSeconds = 25 * 0.1 / 18.2;
@@ -48,15 +47,6 @@ std::string Name(const ::testing::TestParamInfo<Case>& info) {
   static const char* const ways[] = {"CloseButton", "Sigint", "Sigterm"};
   return std::string(moments[static_cast<int>(info.param.moment)]) + "_" +
          ways[static_cast<int>(info.param.way)];
-}
-
-// The screen the program shows after these clicks from start-up, from the
-// in-memory machine.
-Screen ExpectedAfter(const std::vector<Point>& clicks) {
-  ScriptedRun run;
-  for (const Point& click : clicks) run.machine.mouse().Click(click.x, click.y);
-  run.Run();
-  return run.machine.screen();
 }
 
 class WindowCloseTest : public ::testing::TestWithParam<Case> {
@@ -117,7 +107,7 @@ class WindowCloseTest : public ::testing::TestWithParam<Case> {
       // has sounded all its tones, then for the throw number to be drawn.
       ASSERT_TRUE(WaitForSounding(row * kThrowSamples * 99 / 100)) << "throw " << row;
       std::this_thread::sleep_for(100ms);
-      Click({100, row <= 6 ? 18 * row + 58 : 18 * row + 130});
+      Click(RowPoint(row));
       std::this_thread::sleep_for(150ms);
     }
   }
@@ -165,30 +155,30 @@ class WindowCloseTest : public ::testing::TestWithParam<Case> {
   std::unique_ptr<ChildProcess> kwibo_;
   std::unique_ptr<ChildProcess> clicker_;
   XWindowId window_ = 0;
-  Viewport viewport_;
+  Rect viewport_;
 };
 
 TEST_P(WindowCloseTest, EndsWithTheFarewellAndStatusZero) {
   const auto [moment, way] = GetParam();
-  ASSERT_TRUE(Shows(ExpectedAfter({}), "the main menu"));
+  ASSERT_TRUE(Shows(ScreenAfter({}), "the main menu"));
   switch (moment) {
     case Moment::kMenu:
       break;
     case Moment::kGame:
       Click(click::kSpelen);
-      ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game"));
+      ASSERT_TRUE(Shows(ScreenAfter({click::kSpelen}), "the game"));
       break;
     case Moment::kHelp:
       Click(click::kHelp);
-      ASSERT_TRUE(Shows(ExpectedAfter({click::kHelp}), "the help viewer"));
+      ASSERT_TRUE(Shows(ScreenAfter({click::kHelp}), "the help viewer"));
       break;
     case Moment::kInfo:
       Click(click::kInfo);
-      ASSERT_TRUE(Shows(ExpectedAfter({click::kInfo}), "the info screen"));
+      ASSERT_TRUE(Shows(ScreenAfter({click::kInfo}), "the info screen"));
       break;
     case Moment::kEndDialog:
       Click(click::kSpelen);
-      ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game"));
+      ASSERT_TRUE(Shows(ScreenAfter({click::kSpelen}), "the game"));
       PlayToTheEnd();
       ASSERT_TRUE(WaitFor("the end-of-game dialog", [&](const RgbImage& shot) {
         const bool dialog = ShownAt(shot, 221, 156) == kVgaColours[vga::kDarkGrey] &&
@@ -199,17 +189,13 @@ TEST_P(WindowCloseTest, EndsWithTheFarewellAndStatusZero) {
       break;
     case Moment::kMidThrow:
       Click(click::kSpelen);
-      ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game"));
+      ASSERT_TRUE(Shows(ScreenAfter({click::kSpelen}), "the game"));
       StartThrow();
       break;
   }
   Stop(way);
 
-  const std::optional<int> status = kwibo_->WaitForExit(20s);
-  ASSERT_TRUE(status.has_value()) << "the program did not end";
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(kwibo_->standard_output(), kFarewell);
-  EXPECT_EQ(WithoutDiskAudioNotice(kwibo_->standard_error()), "");
+  ASSERT_NO_FATAL_FAILURE(ExpectFarewell(*kwibo_));
   if (moment == Moment::kMidThrow) {
     // The throw was sounding and was cut short: the rest of its tones never played.
     const long sounding = audio_.SoundingSamples();

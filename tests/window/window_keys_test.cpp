@@ -16,13 +16,14 @@
 
 #include "app/die_icon.h"
 #include "platform/window/window_scale.h"
-#include "support/child_process.h"
-#include "support/disk_audio.h"
-#include "support/kwibo_session.h"
-#include "support/managed_display.h"
 #include "support/scripted_run.h"
-#include "support/window_picture.h"
-#include "support/x_window.h"
+#include "support/window/child_process.h"
+#include "support/window/disk_audio.h"
+#include "support/window/farewell.h"
+#include "support/window/kwibo_session.h"
+#include "support/window/managed_display.h"
+#include "support/window/window_picture.h"
+#include "support/window/x_window.h"
 
 namespace kwibo::testing {
 namespace {
@@ -31,20 +32,10 @@ using namespace std::chrono_literals;
 
 constexpr int kScreenWidth = 1366;
 constexpr int kScreenHeight = 768;
-constexpr const char* kFarewell = "Adios: tot de volgende keer !!!\n\n";
 // A throw is 25 tones of 0.1 clock tick.
 constexpr long kThrowSamples = static_cast<long>(25 * 0.1 / 18.2 * kDiskAudioSampleRateHz);
 
 constexpr WindowGeometry kWholeScreen{0, 0, kScreenWidth, kScreenHeight};
-
-// The screen the program shows after these clicks from start-up, from the
-// in-memory machine.
-Screen ExpectedAfter(const std::vector<Point>& clicks) {
-  ScriptedRun run;
-  for (const Point& click : clicks) run.machine.mouse().Click(click.x, click.y);
-  run.Run();
-  return run.machine.screen();
-}
 
 class WindowKeysTest : public ::testing::Test {
  protected:
@@ -131,14 +122,6 @@ class WindowKeysTest : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
-  void ExpectFarewell() {
-    const std::optional<int> status = kwibo_->WaitForExit(20s);
-    ASSERT_TRUE(status.has_value()) << "the program did not end";
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(kwibo_->standard_output(), kFarewell);
-    EXPECT_EQ(WithoutDiskAudioNotice(kwibo_->standard_error()), "");
-  }
-
   DiskAudioFile audio_;
   ScalingMode scaling_ = ScalingMode::kAuto;  // the one the options ask for
   std::unique_ptr<ManagedDisplay> display_;
@@ -184,11 +167,11 @@ TEST_F(WindowKeysTest, FullscreenKeysCoverTheScreenAndGiveTheWindowBack) {
 TEST_F(WindowKeysTest, StartsFullscreenPlaysThereAndEscapeLeavesIt) {
   ASSERT_NO_FATAL_FAILURE(Start({"--fullscreen"}));
   ASSERT_TRUE(Becomes(kWholeScreen));
-  const Viewport picture = ViewportFor(scaling_, kScreenWidth, kScreenHeight);
-  EXPECT_EQ(picture, (Viewport{171, 0, 1024, 768}));
-  ASSERT_TRUE(Shows(ExpectedAfter({}), "the main menu over the whole screen"));
+  const Rect picture = ViewportFor(scaling_, kScreenWidth, kScreenHeight);
+  EXPECT_EQ(picture, Rect::Sized(171, 0, 1024, 768));
+  ASSERT_TRUE(Shows(ScreenAfter({}), "the main menu over the whole screen"));
   ASSERT_NO_FATAL_FAILURE(Click(click::kSpelen));
-  ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game over the whole screen"));
+  ASSERT_TRUE(Shows(ScreenAfter({click::kSpelen}), "the game over the whole screen"));
   ASSERT_NO_FATAL_FAILURE(Press("Escape"));
   ASSERT_TRUE(Becomes([](const WindowGeometry& now) {
     return now.width == Screen::kWidth && now.height == Screen::kHeight;
@@ -197,38 +180,38 @@ TEST_F(WindowKeysTest, StartsFullscreenPlaysThereAndEscapeLeavesIt) {
   EXPECT_TRUE(windowed.x > 0 && windowed.y > 0 && windowed.x + windowed.width < kScreenWidth &&
               windowed.y + windowed.height < kScreenHeight)
       << "the window is " << windowed << ", not on the screen";
-  ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game in the window"));
+  ASSERT_TRUE(Shows(ScreenAfter({click::kSpelen}), "the game in the window"));
   ASSERT_NO_FATAL_FAILURE(Click(click::kMenu));
-  ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen, click::kMenu}), "the menu in the window"));
+  ASSERT_TRUE(Shows(ScreenAfter({click::kSpelen, click::kMenu}), "the menu in the window"));
 }
 
 TEST_F(WindowKeysTest, ControlQEndsTheProgramAsClosingTheWindowDoes) {
   ASSERT_NO_FATAL_FAILURE(Start({}));
-  ASSERT_TRUE(Shows(ExpectedAfter({}), "the main menu"));
+  ASSERT_TRUE(Shows(ScreenAfter({}), "the main menu"));
   ASSERT_NO_FATAL_FAILURE(Click(click::kSpelen));
-  ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game"));
+  ASSERT_TRUE(Shows(ScreenAfter({click::kSpelen}), "the game"));
   // The game takes no keys; a Q alone, or with another modifier, is not the
   // quit key.
   for (const char* key : {"q", "alt+q", "Return", "space", "1"}) {
     ASSERT_NO_FATAL_FAILURE(Press(key));
   }
-  ASSERT_TRUE(Shows(ExpectedAfter({click::kSpelen}), "the game as it was"));
+  ASSERT_TRUE(Shows(ScreenAfter({click::kSpelen}), "the game as it was"));
   ASSERT_TRUE(kwibo_->running());
   ASSERT_NO_FATAL_FAILURE(Press("ctrl+q"));
-  ExpectFarewell();
+  ExpectFarewell(*kwibo_);
 }
 
 // Muted, the help viewer's beep and a whole throw write silence only, while
 // the device goes on writing; after M the next throw sounds in full.
 TEST_F(WindowKeysTest, MutedEverythingIsSilentUntilMTurnsTheSoundOn) {
   ASSERT_NO_FATAL_FAILURE(Start({"--mute"}));
-  ASSERT_TRUE(Shows(ExpectedAfter({}), "the main menu"));
+  ASSERT_TRUE(Shows(ScreenAfter({}), "the main menu"));
   const std::vector<Point> to_a_throw{click::kHelp, click::kPreviousPage, click::kMenu,
                                       click::kSpelen};
   for (std::size_t i = 1; i <= to_a_throw.size(); ++i) {
     ASSERT_NO_FATAL_FAILURE(Click(to_a_throw[i - 1]));
     const std::vector<Point> so_far(to_a_throw.begin(), to_a_throw.begin() + i);
-    ASSERT_TRUE(Shows(ExpectedAfter(so_far), "the screen after a click"));
+    ASSERT_TRUE(Shows(ScreenAfter(so_far), "the screen after a click"));
   }
   ASSERT_NO_FATAL_FAILURE(Click(click::kDobbellen));
   // The throw lasts 137 ms; by the time the device has written a second

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/kwibo_session.h"
+#include "support/window/kwibo_session.h"
 
 namespace kwibo::testing {
 namespace {

@@ -1,6 +1,8 @@
-// Writes the desktop icons, the game's own die face, into a folder:
-//   make_icon FOLDER          kwibo-16.png ... kwibo-256.png and kwibo.svg
-//   make_icon --check FOLDER  status 0 when the folder holds exactly these
+// Writes the icons, the game's own die face, into a folder:
+//   make_icon FOLDER          the desktop's: kwibo-16.png ... kwibo-256.png and kwibo.svg
+//   make_icon --web FOLDER    the web page's: kwibo-32.png (its favicon),
+//                             kwibo-192.png, kwibo-512.png, kwibo-maskable-512.png
+//   --check before the folder: status 0 when the folder holds exactly these
 //                             pictures (the PNGs compared pixel by pixel)
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/die_icon.h"
 #include "die_icon.h"
@@ -18,8 +21,29 @@ namespace {
 namespace fs = std::filesystem;
 using kwibo::tools::Picture;
 
-fs::path PngPath(const fs::path& folder, int size) {
-  return folder / ("kwibo-" + std::to_string(size) + ".png");
+struct NamedPicture {
+  std::string name;
+  Picture picture;
+};
+
+std::string PngName(int size) {
+  return "kwibo-" + std::to_string(size) + ".png";
+}
+
+std::vector<NamedPicture> DesktopIcons() {
+  std::vector<NamedPicture> icons;
+  for (const int size : kwibo::kDieIconSizes)
+    icons.push_back({PngName(size), kwibo::DieIcon(size)});
+  return icons;
+}
+
+// A browser tab's 32 pixels, and what a web app manifest asks for.
+std::vector<NamedPicture> WebIcons() {
+  std::vector<NamedPicture> icons;
+  for (const int size : {32, 192, 512}) icons.push_back({PngName(size), kwibo::DieIcon(size)});
+  icons.push_back({"kwibo-maskable-" + std::to_string(kwibo::kMaskableIconSize) + ".png",
+                   kwibo::MaskableDieIcon()});
+  return icons;
 }
 
 std::string TextOf(const fs::path& path) {
@@ -27,44 +51,55 @@ std::string TextOf(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void Write(const fs::path& folder) {
+void Write(const fs::path& folder, bool web) {
   fs::create_directories(folder);
-  for (const int size : kwibo::kDieIconSizes) {
-    kwibo::tools::WritePng(PngPath(folder, size).string(), kwibo::DieIcon(size));
+  for (const NamedPicture& icon : web ? WebIcons() : DesktopIcons()) {
+    kwibo::tools::WritePng((folder / icon.name).string(), icon.picture);
   }
-  std::ofstream(folder / "kwibo.svg", std::ios::binary) << kwibo::tools::DieSvg();
+  if (!web) std::ofstream(folder / "kwibo.svg", std::ios::binary) << kwibo::tools::DieSvg();
 }
 
 // The names of the pictures in the folder that differ from what the tool makes.
-std::string Differences(const fs::path& folder) {
+std::string Differences(const fs::path& folder, bool web) {
   std::string differences;
-  for (const int size : kwibo::kDieIconSizes) {
-    const Picture expected = kwibo::DieIcon(size);
-    const Picture found = kwibo::tools::ReadPng(PngPath(folder, size).string());
-    if (found.width != expected.width || found.height != expected.height ||
-        found.rgba != expected.rgba) {
-      differences += " " + PngPath(folder, size).filename().string();
+  for (const NamedPicture& icon : web ? WebIcons() : DesktopIcons()) {
+    const Picture found = kwibo::tools::ReadPng((folder / icon.name).string());
+    if (found.width != icon.picture.width || found.height != icon.picture.height ||
+        found.rgba != icon.picture.rgba) {
+      differences += " " + icon.name;
     }
   }
-  if (TextOf(folder / "kwibo.svg") != kwibo::tools::DieSvg()) differences += " kwibo.svg";
+  if (!web && TextOf(folder / "kwibo.svg") != kwibo::tools::DieSvg()) differences += " kwibo.svg";
   return differences;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool check = argc == 3 && std::string_view(argv[1]) == "--check";
-  if (argc != 2 && !check) {
-    std::cerr << "usage: make_icon [--check] FOLDER\n";
+  bool check = false;
+  bool web = false;
+  int arg = 1;
+  for (; arg < argc - 1; ++arg) {
+    const std::string_view option = argv[arg];
+    if (option == "--check") {
+      check = true;
+    } else if (option == "--web") {
+      web = true;
+    } else {
+      break;
+    }
+  }
+  if (arg != argc - 1) {
+    std::cerr << "usage: make_icon [--check] [--web] FOLDER\n";
     return 2;
   }
-  const fs::path folder = argv[argc - 1];
+  const fs::path folder = argv[arg];
   try {
     if (!check) {
-      Write(folder);
+      Write(folder, web);
       return 0;
     }
-    const std::string differences = Differences(folder);
+    const std::string differences = Differences(folder, web);
     if (differences.empty()) return 0;
     std::cerr << "make_icon: these icons in " << folder.string()
               << " are not what make_icon makes:" << differences << "\n";

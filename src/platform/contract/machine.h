@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/contract/mouse_driver.h"
@@ -9,6 +10,8 @@ namespace kwibo {
 // The emulated PC's screen (platform/pc/screen.h), which the contract hands
 // out but does not draw on.
 class Screen;
+// A rectangle of the screen (platform/util/geometry.h).
+struct Rect;
 
 // Clock ticks of the PC timer, in which tone durations are given.
 inline constexpr double kTicksPerSecond = 18.2;
@@ -41,6 +44,15 @@ class Machine {
   virtual void Beep() = 0;
 
   virtual double SecondsSinceMidnight() = 0;
+
+  // The areas a click acts on in the screen now shown, until the next call:
+  // the same areas its hit tests compare with. A machine may show the player
+  // which one a press is over (the page outlines it under a finger); the
+  // game's behaviour never depends on it.
+  virtual void ClickTargets(const Rect* areas, std::size_t count) {
+    static_cast<void>(areas);
+    static_cast<void>(count);
+  }
 };
 
 }  // namespace kwibo

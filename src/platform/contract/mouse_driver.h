@@ -12,6 +12,11 @@ struct MouseRegisters {
   std::uint16_t dx = 0;
 };
 
+// A number as a 16-bit register holds it: a negative one in two's complement.
+constexpr std::uint16_t ToRegister(int value) {
+  return static_cast<std::uint16_t>(value);
+}
+
 // The requests of the DOS mouse interface that this program makes, by their
 // number in ax:
 //   reset: bx out = button count (0 = no mouse); leaves the cursor hidden, the

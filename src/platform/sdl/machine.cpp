@@ -18,11 +18,11 @@ namespace {
 std::uint16_t ButtonBit(std::uint8_t sdl_button) {
   switch (sdl_button) {
     case SDL_BUTTON_LEFT:
-      return EventMouseDriver::kLeftButton;
+      return MouseDriver::kLeftButton;
     case SDL_BUTTON_RIGHT:
-      return EventMouseDriver::kRightButton;
+      return MouseDriver::kRightButton;
     case SDL_BUTTON_MIDDLE:
-      return EventMouseDriver::kMiddleButton;
+      return MouseDriver::kMiddleButton;
     default:
       return 0;
   }
@@ -94,23 +94,25 @@ void SdlMachine::ShowPointer(bool visible) {
 void SdlMachine::MovePointer(int x, int y) {
   if (!window_) return;
   // The warp lets go of the hold; the pointer is held again where it now is.
-  window_->pointer().Warp({x, y});
-  window_->pointer().Confine(mouse().range());
+  pointer().Warp({x, y});
+  pointer().Confine(range_);
 }
 
-void SdlMachine::ConfinePointer(const MouseRange& range) {
-  if (window_) window_->pointer().Confine(range);
+void SdlMachine::ConfinePointer(const Rect& range) {
+  range_ = range;
+  if (window_) pointer().Confine(range);
 }
 
 void SdlMachine::FitPointerToLayout() {
-  cursor_.UseScale(window_->pointer().scale());
-  window_->pointer().Confine(mouse().range());
+  cursor_.UseScale(pointer().scale());
+  pointer().Confine(range_);
 }
 
 void SdlMachine::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       CloseRequested();
+      return;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event.window);
       return;
@@ -118,13 +120,13 @@ void SdlMachine::Handle(const SDL_Event& event) {
       HandleKey(event.key);
       return;
     case SDL_MOUSEMOTION:
-      if (window_) PointerMoved(window_->pointer().ScreenPixelAt(event.motion.x, event.motion.y));
+      if (window_) PointerMoved(pointer().ScreenPixelAt(event.motion.x, event.motion.y));
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (window_) {
         ButtonChanged(ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
-                      window_->pointer().ScreenPixelAt(event.button.x, event.button.y));
+                      pointer().ScreenPixelAt(event.button.x, event.button.y));
       }
       return;
     default:
@@ -137,6 +139,7 @@ void SdlMachine::HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
       CloseRequested();
+      return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       window_->UpdateLayout();
       FitPointerToLayout();
@@ -144,19 +147,19 @@ void SdlMachine::HandleWindowEvent(const SDL_WindowEvent& event) {
     // The hold is made where the window stood when it was set: it follows the
     // window wherever it goes, and lets go while the window is not in use.
     case SDL_WINDOWEVENT_MOVED:
-      window_->pointer().FollowWindow(mouse().range());
+      pointer().FollowWindow(range_);
       return;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      window_->pointer().Confine(mouse().range());
+      pointer().Confine(range_);
       return;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-      window_->pointer().Confine(MouseRange{});
+      pointer().Confine(kWholeScreen);
       return;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-      window_->pointer().Confine(mouse().range());
+      pointer().Confine(range_);
       window_->NeedsRepaint();
       return;
     case SDL_WINDOWEVENT_EXPOSED:

@@ -10,6 +10,7 @@
 #include "platform/sdl/arrow_cursor.h"
 #include "platform/sdl/speaker.h"
 #include "platform/sdl/window.h"
+#include "platform/sdl/window_pointer.h"
 #include "platform/window/window_machine.h"
 #include "platform/window/window_settings.h"
 
@@ -32,21 +33,24 @@ class SdlMachine : public WindowMachine {
 
  private:
   // WindowMachine
-  bool Present(const Screen& screen) override {
-    return window_ && window_->Present(screen, this->screen().TakeChanges());
+  bool Present(const Screen& screen, const std::optional<Rect>& changes) override {
+    return window_ && window_->Present(screen, changes);
   }
   void AwaitEvents(std::optional<Clock::duration> longest) override;
+  void HandlePendingEvents() override;
   void StartSound(double frequency_hz, double seconds) override {
     speaker_.Play(frequency_hz, seconds);
   }
   void StopSound() override { speaker_.Silence(); }
 
   // PointerWindow, through WindowMachine
-  void HandlePendingEvents() override;
   void ShowPointer(bool visible) override;
   void MovePointer(int x, int y) override;
-  void ConfinePointer(const MouseRange& range) override;
+  void ConfinePointer(const Rect& range) override;
 
+  // The system pointer over the window; only while there is a window.
+  WindowPointer pointer() const { return WindowPointer(*window_); }
+  // Turns a native event into the program's own input, or handles it here.
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   // The window's own keys: fullscreen, mute and quit. The game is played
@@ -60,6 +64,9 @@ class SdlMachine : public WindowMachine {
   SdlSpeaker speaker_;
   SdlArrowCursor cursor_;
   std::unique_ptr<SdlWindow> window_;
+  // The range the mouse driver holds the pointer to, for holding it again
+  // when the window moves, comes back or changes its layout.
+  Rect range_;
   bool console_lost_ = false;  // a line failed to reach standard output
 };
 

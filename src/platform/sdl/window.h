@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/pc/screen.h"
-#include "platform/sdl/window_pointer.h"
 #include "platform/sdl/window_texture.h"
 #include "platform/util/geometry.h"
 #include "platform/util/rgba_picture.h"
@@ -22,7 +21,7 @@ namespace kwibo {
 // (output) pixels, and how many of those make one window coordinate, the unit
 // of mouse events (more than one on a HiDPI display).
 struct WindowLayout {
-  Viewport viewport;
+  Rect viewport;
   double output_per_window_x = 1.0;
   double output_per_window_y = 1.0;
 };
@@ -34,7 +33,6 @@ struct WindowLayout {
 // shows. A present converts and sends only what changed since the last one.
 // Under Wayland, whose window surface has the desktop's units and not the
 // output's pixels, the picture goes through a texture (window_texture.h).
-// The pointer over it is its pointer().
 class SdlWindow {
  public:
   // Made hidden, as large as the desktop's usable area allows: at the largest
@@ -48,7 +46,7 @@ class SdlWindow {
   // when a picture went out. Throws SdlError when the window has no surface
   // to draw into: none of a packed format of 1 to 4 bytes a pixel, nor of
   // palettised bytes with the colours allocated.
-  bool Present(const Screen& screen, const std::optional<Area>& changes);
+  bool Present(const Screen& screen, const std::optional<Rect>& changes);
   // The window was exposed or restored: draw all of it at the next Present.
   void NeedsRepaint() { repaint_ = true; }
   // The window's size changed: places the picture anew.
@@ -62,7 +60,6 @@ class SdlWindow {
   std::uint32_t id() const { return SDL_GetWindowID(window_.get()); }
   SDL_Window* handle() const { return window_.get(); }
   const WindowLayout& layout() const { return layout_; }
-  const WindowPointer& pointer() const { return pointer_; }
 
  private:
   struct WindowDeleter {
@@ -83,7 +80,6 @@ class SdlWindow {
   // Under Wayland; gone before the window.
   std::optional<WindowTexture> texture_;
   WindowLayout layout_;
-  WindowPointer pointer_{*this};
   std::optional<ScaledPicture> picture_;
   std::uint32_t picture_format_ = SDL_PIXELFORMAT_UNKNOWN;
   bool repaint_ = true;

@@ -3,40 +3,65 @@
 #include <array>
 
 #include "platform/pc/vga_palette.h"
-#include "platform/web/web_page.h"
+#include "platform/window/window_settings.h"
 
 namespace kwibo {
 namespace {
 
-// The palette as canvas pixels: bytes R, G, B, A in memory (little-endian).
-constexpr std::array<std::uint32_t, 16> RgbaColours() {
+// Canvas pixels: bytes R, G, B, A in memory (little-endian words).
+constexpr PixelFormat kRgba{4, {0, 8}, {8, 8}, {16, 8}, 0xFF000000u, std::nullopt};
+
+std::array<std::uint32_t, 16> RgbaColours() {
   std::array<std::uint32_t, 16> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    const Rgb& c = kVgaPalette[i];
-    colours[i] = 0xFF000000u | std::uint32_t{c.b} << 16 | std::uint32_t{c.g} << 8 | c.r;
-  }
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = PackedPixel(kRgba, kVgaPalette[i]);
   return colours;
 }
-constexpr std::array<std::uint32_t, 16> kRgbaColours = RgbaColours();
 
 }  // namespace
 
-WebCanvas::WebCanvas() : rgba_(static_cast<std::size_t>(Screen::kWidth) * Screen::kHeight) {}
+WebCanvas::WebCanvas() : screen_rgba_(static_cast<std::size_t>(Screen::kWidth) * Screen::kHeight) {}
 
-bool WebCanvas::Present(const Screen& screen, const std::optional<Area>& changes) {
-  const std::optional<Area> changed =
-      whole_ ? Area{0, 0, Screen::kWidth - 1, Screen::kHeight - 1} : changes;
-  whole_ = false;
-  if (!changed) return false;
+bool WebCanvas::FollowPageSize() {
+  const web_page::PageSize page = web_page::PageDevicePixels();
+  if (page_ == page && picture_) return false;
+  page_ = page;
+  // The window's own rule for a window of this size.
+  const Rect placed = ViewportFor(ScalingMode::kAuto, page.width, page.height);
+  picture_.emplace(Rect::Sized(0, 0, placed.width(), placed.height()), kRgba);
+  const Rect& drawn = picture_->viewport();
+  picture_rgba_.assign(static_cast<std::size_t>(drawn.width()) * drawn.height(), 0);
+  web_page::PlacePicture(Rect::Sized(placed.x1, placed.y1, drawn.width(), drawn.height()));
+  return true;
+}
+
+void WebCanvas::SendScreenPixels(const Screen& screen, const Rect& changed) {
+  static const std::array<std::uint32_t, 16> colours = RgbaColours();
   const Screen::Pixels& pixels = screen.pixels();
-  for (int y = changed->y1; y <= changed->y2; ++y) {
+  for (int y = changed.y1; y <= changed.y2; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * Screen::kWidth;
-    for (std::size_t i = row + changed->x1; i <= row + changed->x2; ++i) {
-      rgba_[i] = kRgbaColours[pixels[i] & 0x0F];
+    for (std::size_t i = row + changed.x1; i <= row + changed.x2; ++i) {
+      screen_rgba_[i] = colours[pixels[i] & 0x0F];
     }
   }
-  web_page::PutPicture(rgba_.data(), changed->x1, changed->y1, changed->x2 - changed->x1 + 1,
-                       changed->y2 - changed->y1 + 1);
+  web_page::PutScreenPixels(screen_rgba_.data(), changed.x1, changed.y1, changed.width(),
+                            changed.height());
+}
+
+bool WebCanvas::Present(const Screen& screen, const std::optional<Rect>& changes) {
+  const bool whole = FollowPageSize() || whole_;
+  whole_ = false;
+  const std::optional<Rect> changed = whole ? kWholeScreen : changes;
+  if (!changed) return false;
+  SendScreenPixels(screen, *changed);
+
+  const Rect& viewport = picture_->viewport();
+  const PixelRows rows{picture_rgba_.data(), viewport.width(), viewport.height(),
+                       viewport.width() * 4};
+  const Rect shown =
+      whole ? viewport : picture_->RectShowing(*changed, viewport.width(), viewport.height());
+  if (shown.empty()) return true;
+  picture_->Draw(screen, rows, shown);
+  web_page::PutPicture(picture_rgba_.data(), viewport.width(), shown);
   return true;
 }
 

@@ -6,25 +6,39 @@
 
 #include "platform/pc/screen.h"
 #include "platform/util/geometry.h"
+#include "platform/web/web_page.h"
+#include "platform/window/scaled_picture.h"
+#include "platform/window/window_scale.h"
 
 namespace kwibo {
 
-// The screen on the page's canvas. The canvas keeps its 640x480 pixels and the
-// page scales it; a present converts and sends only the part of the picture
-// that changed since the one before.
+// The screen on the page, as the desktop window shows it at the same size: the
+// window's viewport rules and scaled picture, drawn at the device's own pixels
+// onto a canvas that the browser shows one for one. The game's own 640x480
+// pixels go to a canvas of their own beside it (what the loupe enlarges). A
+// present converts and sends only what changed since the one before, unless
+// the page's size changed.
 class WebCanvas {
  public:
   WebCanvas();
 
   // Sends the changes the screen reports since the last present (the whole
-  // picture after Invalidate); true when a picture went out.
-  bool Present(const Screen& screen, const std::optional<Area>& changes);
+  // picture after Invalidate or when the page's size changed); true when a
+  // picture went out.
+  bool Present(const Screen& screen, const std::optional<Rect>& changes);
   // The canvas holds nothing of ours (it was shown afresh): the next present
   // sends the whole picture.
   void Invalidate() { whole_ = true; }
 
  private:
-  std::vector<std::uint32_t> rgba_;  // the picture the canvas holds, as RGBA pixels
+  // Lays the picture out anew when the page's size changed; true then.
+  bool FollowPageSize();
+  void SendScreenPixels(const Screen& screen, const Rect& changed);
+
+  std::vector<std::uint32_t> screen_rgba_;  // the game's pixels, as RGBA
+  std::optional<web_page::PageSize> page_;
+  std::optional<ScaledPicture> picture_;  // placed at the top-left of its own canvas
+  std::vector<std::uint32_t> picture_rgba_;
   bool whole_ = true;
 };
 

@@ -45,11 +45,14 @@ class WebMachine : public WindowMachine {
 
   void Beep() override { speaker_.Beep(); }
   double SecondsSinceMidnight() override { return LocalSecondsSinceMidnight(); }
+  void ClickTargets(const Rect* areas, std::size_t count) override {
+    web_page::SetClickTargets({areas, count});
+  }
 
  private:
   // WindowMachine
-  bool Present(const Screen& screen) override {
-    return canvas_.Present(screen, this->screen().TakeChanges());
+  bool Present(const Screen& screen, const std::optional<Rect>& changes) override {
+    return canvas_.Present(screen, changes);
   }
   void AwaitEvents(std::optional<Clock::duration> longest) override {
     if (longest) {
@@ -69,7 +72,6 @@ class WebMachine : public WindowMachine {
   // program: closing its tab ends the program with it.
   void StopSound() override {}
 
-  // PointerWindow, through WindowMachine
   void HandlePendingEvents() override {
     while (const std::optional<web_page::PointerEvent> event = web_page::TakePointerEvent()) {
       if (event->button == 0) {
@@ -79,11 +81,12 @@ class WebMachine : public WindowMachine {
       }
     }
   }
+  // PointerWindow, through WindowMachine
   void ShowPointer(bool visible) override { web_page::ShowArrow(visible); }
   // A page cannot move the system's pointer: the game's arrow moves, and the
   // driver takes the new position as the pointer's.
   void MovePointer(int x, int y) override { web_page::MoveArrow(x, y); }
-  void ConfinePointer(const MouseRange& range) override { web_page::ConfineArrow(range); }
+  void ConfinePointer(const Rect& range) override { web_page::ConfineArrow(range); }
 
   WebCanvas canvas_;
   WebSpeaker speaker_;

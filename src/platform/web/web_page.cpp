@@ -2,14 +2,28 @@
 
 #include <emscripten/emscripten.h>
 
+#include <vector>
+
 // The bodies are JavaScript: every statement ends in a semicolon, and there
 // are no line comments (the preprocessor makes each body one line).
 // clang-format off
 
 EM_JS(void, kwibo_show_canvas, (), { Module.kwibo.showCanvas(); });
 EM_JS(void, kwibo_show_terminal, (), { Module.kwibo.showTerminal(); });
-EM_JS(void, kwibo_put_picture, (const void* rgba, int x, int y, int width, int height),
-      { Module.kwibo.putPicture(HEAPU8, rgba, x, y, width, height); });
+EM_JS(void, kwibo_put_screen_pixels, (const void* rgba, int x, int y, int width, int height),
+      { Module.kwibo.putScreenPixels(HEAPU8, rgba, x, y, width, height); });
+EM_JS(void, kwibo_page_device_pixels, (int* out), {
+  var size = Module.kwibo.pageDevicePixels();
+  HEAP32[out >> 2] = size.width;
+  HEAP32[(out >> 2) + 1] = size.height;
+});
+EM_JS(void, kwibo_place_picture, (int x, int y, int width, int height),
+      { Module.kwibo.placePicture(x, y, width, height); });
+EM_JS(void, kwibo_put_picture,
+      (const void* rgba, int row_width, int x, int y, int width, int height),
+      { Module.kwibo.putPicture(HEAPU8, rgba, row_width, x, y, width, height); });
+EM_JS(void, kwibo_set_click_targets, (const int* corners, std::size_t count),
+      { Module.kwibo.setClickTargets(HEAP32.slice(corners >> 2, (corners >> 2) + 4 * count)); });
 EM_JS(void, kwibo_print_line, (const char* text, std::size_t length, int error),
       { Module.kwibo.printLine(UTF8ToString(text, length), error != 0); });
 EM_JS(void, kwibo_program_ended, (int status), { Module.kwibo.programEnded(status); });
@@ -53,8 +67,30 @@ void ShowTerminal() {
   kwibo_show_terminal();
 }
 
-void PutPicture(const std::uint32_t* rgba, int x, int y, int width, int height) {
-  kwibo_put_picture(rgba, x, y, width, height);
+void PutScreenPixels(const std::uint32_t* rgba, int x, int y, int width, int height) {
+  kwibo_put_screen_pixels(rgba, x, y, width, height);
+}
+
+PageSize PageDevicePixels() {
+  int size[2];
+  kwibo_page_device_pixels(size);
+  return {size[0], size[1]};
+}
+
+void PlacePicture(const Rect& viewport) {
+  kwibo_place_picture(viewport.x1, viewport.y1, viewport.width(), viewport.height());
+}
+
+void PutPicture(const std::uint32_t* rgba, int width, const Rect& rect) {
+  kwibo_put_picture(rgba, width, rect.x1, rect.y1, rect.width(), rect.height());
+}
+
+void SetClickTargets(std::span<const Rect> areas) {
+  std::vector<int> corners;
+  corners.reserve(4 * areas.size());
+  for (const Rect& area : areas)
+    corners.insert(corners.end(), {area.x1, area.y1, area.x2, area.y2});
+  kwibo_set_click_targets(corners.data(), areas.size());
 }
 
 void PrintLine(std::string_view line) {
@@ -86,8 +122,8 @@ void ShowArrow(bool visible) {
 void MoveArrow(int x, int y) {
   kwibo_move_arrow(x, y);
 }
-void ConfineArrow(const MouseRange& range) {
-  kwibo_confine_arrow(range.min_x, range.max_x, range.min_y, range.max_y);
+void ConfineArrow(const Rect& range) {
+  kwibo_confine_arrow(range.x1, range.x2, range.y1, range.y2);
 }
 
 int AudioSampleRate() {

@@ -3,10 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
+#include "platform/util/geometry.h"
 #include "platform/window/arrow_cursor.h"
 #include "platform/window/event_mouse_driver.h"
+#include "platform/window/window_scale.h"
 
 // The page the program runs in (web/kwibo_page.js): its canvas, its pointer,
 // its speaker and its terminal. The only place that talks to JavaScript.
@@ -15,8 +18,26 @@ namespace kwibo::web_page {
 // Graphics: the canvas shows; text mode: the terminal takes its place.
 void ShowCanvas();
 void ShowTerminal();
-// Copies the given rectangle of a 640x480 RGBA picture onto the canvas.
-void PutPicture(const std::uint32_t* rgba, int x, int y, int width, int height);
+// Copies the given rectangle of a 640x480 RGBA picture onto the canvas that
+// keeps the game's own pixels (what the loupe enlarges).
+void PutScreenPixels(const std::uint32_t* rgba, int x, int y, int width, int height);
+
+// The page's size in the device's own pixels.
+struct PageSize {
+  int width;
+  int height;
+  friend bool operator==(const PageSize&, const PageSize&) = default;
+};
+PageSize PageDevicePixels();
+// Where the picture stands on the page, in device pixels: its canvas takes
+// that many pixels, so the browser shows them one for one.
+void PlacePicture(const Rect& viewport);
+// Copies the given rectangle of the picture (RGBA, `width` pixels a row, as
+// large as the viewport last placed) onto its canvas.
+void PutPicture(const std::uint32_t* rgba, int width, const Rect& rect);
+
+// The areas the screen's clicks act on, in screen pixels.
+void SetClickTargets(std::span<const Rect> areas);
 
 // A line on the terminal; errors also go to the browser's console.
 void PrintLine(std::string_view line);
@@ -43,7 +64,7 @@ void SleepUntilPointerEvent(std::optional<double> longest_milliseconds);
 void SetArrowImage(const CursorImage& image);
 void ShowArrow(bool visible);
 void MoveArrow(int x, int y);
-void ConfineArrow(const MouseRange& range);
+void ConfineArrow(const Rect& range);
 
 // The sample rate of the page's sound, or 0 while it has none.
 int AudioSampleRate();

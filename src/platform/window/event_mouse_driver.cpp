@@ -1,24 +1,46 @@
 #include "platform/window/event_mouse_driver.h"
 
+#include "platform/contract/program_error.h"
+
 namespace kwibo {
 
-void EventMouseDriver::PointerMoved(int x, int y) {
-  Arrived({Latest().buttons, x, y}, false);
+void EventMouseDriver::FollowInputUntil(InputClock::time_point deadline) {
+  while (const std::optional<InputEvent> event = window_.NextInput(deadline)) Take(*event);
 }
 
-void EventMouseDriver::ButtonChanged(std::uint16_t button, bool down, int x, int y) {
+void EventMouseDriver::Take(const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::kPointerMoved:
+      PointerMoved(event.at);
+      return;
+    case InputEvent::Kind::kButtonChanged:
+      ButtonChanged(event.button, event.down, event.at);
+      return;
+    case InputEvent::Kind::kCloseRequested:
+      throw QuitRequested{};
+  }
+}
+
+void EventMouseDriver::TakePendingInput() {
+  while (const std::optional<InputEvent> event = window_.PendingInput()) Take(*event);
+}
+
+void EventMouseDriver::PointerMoved(Point at) {
+  Arrived({Latest().buttons, at.x, at.y}, false);
+}
+
+void EventMouseDriver::ButtonChanged(std::uint16_t button, bool down, Point at) {
   // A button pressed or released beside the screen (over the window's bars,
   // or outside the window) is not a click on it: were it taken, clamped to
   // the edge, it would act on whatever lies there. Only the pointer moves; a
   // press held from the screen stays held until a release over the screen.
-  const bool on_screen = x >= 0 && x < Screen::kWidth && y >= 0 && y < Screen::kHeight;
-  if (!on_screen) {
-    PointerMoved(x, y);
+  if (!kWholeScreen.Contains(at)) {
+    PointerMoved(at);
     return;
   }
   const std::uint16_t held = Latest().buttons;
   const std::uint16_t buttons = down ? held | button : held & ~button;
-  Arrived({buttons, x, y}, buttons != held);
+  Arrived({buttons, at.x, at.y}, buttons != held);
 }
 
 void EventMouseDriver::Arrived(const PointerState& state, bool buttons_changed) {
@@ -33,12 +55,17 @@ void EventMouseDriver::Arrived(const PointerState& state, bool buttons_changed) 
 PointerState EventMouseDriver::NextButtonState(bool wait_begins) {
   if (wait_begins) {
     // Catch up with what arrived meanwhile, then take the state as it stands.
-    window_.HandlePendingEvents();
+    TakePendingInput();
     changes_.clear();
     latest_ = pointer();
     return latest_;
   }
-  while (changes_.empty()) window_.WaitForEvents();
+  while (changes_.empty()) {
+    // A wait for the player has no deadline, so an event always comes; what
+    // arrived with it is taken too.
+    if (const std::optional<InputEvent> event = window_.NextInput(std::nullopt)) Take(*event);
+    TakePendingInput();
+  }
   const PointerState next = changes_.front();
   changes_.pop_front();
   return next;

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/contract/program_error.h"
+
 namespace kwibo {
 
 void WindowMachine::Tone(double frequency_hz, double duration_ticks) {
@@ -12,7 +14,7 @@ void WindowMachine::Tone(double frequency_hz, double duration_ticks) {
       tones_.Next(Now(), std::chrono::duration_cast<Clock::duration>(length));
   StartSound(frequency_hz, length.count());
   try {
-    WaitUntil(end);
+    mouse_.FollowInputUntil(end);
   } catch (const QuitRequested&) {
     StopSound();
     throw;
@@ -21,27 +23,40 @@ void WindowMachine::Tone(double frequency_hz, double duration_ticks) {
 
 void WindowMachine::ButtonChanged(std::uint16_t button, bool down, Point at) {
   observer_.ButtonChanged(down);
-  mouse_.ButtonChanged(button, down, at.x, at.y);
+  Queue({InputEvent::Kind::kButtonChanged, button, down, at});
 }
 
-void WindowMachine::WaitForEvents() {
-  ShowScreen();
-  tones_.EndString();
-  observer_.WaitBegan();
-  AwaitEvents(std::nullopt);
+std::optional<InputEvent> WindowMachine::PendingInput() {
+  if (input_.empty()) HandlePendingEvents();
+  return Dequeue();
+}
+
+std::optional<InputEvent> WindowMachine::NextInput(std::optional<Clock::time_point> deadline) {
+  while (input_.empty()) {
+    ShowScreen();
+    if (!deadline) {
+      // A wait for the player.
+      tones_.EndString();
+      observer_.WaitBegan();
+      AwaitEvents(std::nullopt);
+      continue;
+    }
+    const Clock::time_point now = Now();
+    if (now >= *deadline) return std::nullopt;
+    AwaitEvents(*deadline - now);
+  }
+  return Dequeue();
+}
+
+std::optional<InputEvent> WindowMachine::Dequeue() {
+  if (input_.empty()) return std::nullopt;
+  const InputEvent event = input_.front();
+  input_.pop_front();
+  return event;
 }
 
 void WindowMachine::ShowScreen() {
-  if (Present(screen_)) observer_.Presented();
-}
-
-void WindowMachine::WaitUntil(Clock::time_point deadline) {
-  for (;;) {
-    ShowScreen();
-    const Clock::time_point now = Now();
-    if (now >= deadline) return;
-    AwaitEvents(deadline - now);
-  }
+  if (Present(screen_, screen_.TakeChanges())) observer_.Presented();
 }
 
 }  // namespace kwibo

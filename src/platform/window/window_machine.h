@@ -1,15 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <type_traits>
 
 #include "platform/contract/machine.h"
 #include "platform/contract/machine_observer.h"
-#include "platform/contract/program_error.h"
 #include "platform/pc/screen.h"
 #include "platform/pc/tone_schedule.h"
 #include "platform/util/geometry.h"
 #include "platform/window/event_mouse_driver.h"
+#include "platform/window/input_event.h"
 
 namespace kwibo {
 
@@ -24,12 +26,14 @@ namespace kwibo {
 // - a close request (the window's close button, a stop signal) during any
 //   blocking call unwinds it with QuitRequested, back to the screen loop; a
 //   tone it cuts short falls silent.
-// The backend turns its window's events into PointerMoved, ButtonChanged and
-// CloseRequested, and keeps the pointer itself: PointerWindow's
-// HandlePendingEvents, ShowPointer, MovePointer and ConfinePointer.
+// Input flows one way: the backend turns its window's native events into the
+// program's own input events (PointerMoved, ButtonChanged, CloseRequested),
+// which wait in a queue here until the mouse driver takes them. The backend
+// keeps the system pointer itself: ShowPointer, MovePointer, ConfinePointer.
 class WindowMachine : public Machine, private PointerWindow {
  public:
   using Clock = ToneSchedule::Clock;
+  static_assert(std::is_same_v<Clock, InputClock>, "tones and input share one clock");
 
   explicit WindowMachine(MachineObserver& observer) : observer_(observer) {}
 
@@ -38,21 +42,22 @@ class WindowMachine : public Machine, private PointerWindow {
   void Tone(double frequency_hz, double duration_ticks) final;
 
  protected:
-  const EventMouseDriver& mouse() const { return mouse_; }
-
-  // The window's events, positions in screen pixels (outside the screen over
-  // the window's bars).
-  void PointerMoved(Point at) { mouse_.PointerMoved(at.x, at.y); }
+  // The window's input, queued for the mouse driver; positions in screen
+  // pixels (outside the screen over the window's bars).
+  void PointerMoved(Point at) { Queue({InputEvent::Kind::kPointerMoved, 0, false, at}); }
   void ButtonChanged(std::uint16_t button, bool down, Point at);
-  [[noreturn]] static void CloseRequested() { throw QuitRequested{}; }
+  void CloseRequested() { Queue({InputEvent::Kind::kCloseRequested}); }
 
  private:
-  // Shows the screen in the window when it changed since it was last shown or
-  // the window needs repainting; true when a picture went out.
-  virtual bool Present(const Screen& screen) = 0;
-  // Blocks until an event arrives, or for at most `longest` when it is given;
-  // then handles that event and every other one that has arrived.
+  // Shows the screen in the window where it changed (`changes`, drawn since
+  // the last present) or all of it where the window needs repainting; true
+  // when a picture went out.
+  virtual bool Present(const Screen& screen, const std::optional<Rect>& changes) = 0;
+  // Blocks until a native event arrives, or for at most `longest` when it is
+  // given; then handles that event and every other one that has arrived.
   virtual void AwaitEvents(std::optional<Clock::duration> longest) = 0;
+  // Handles the native events that have already arrived, without waiting.
+  virtual void HandlePendingEvents() = 0;
   // Starts a tone's sound and returns at once; the sound may be silent.
   virtual void StartSound(double frequency_hz, double seconds) = 0;
   // Drops whatever sound is still to play.
@@ -60,16 +65,17 @@ class WindowMachine : public Machine, private PointerWindow {
   // The steady clock that tones end on.
   virtual Clock::time_point Now() const { return Clock::now(); }
 
-  // PointerWindow: the mouse driver's wait for the player.
-  void WaitForEvents() final;
+  // PointerWindow: the mouse driver's input.
+  std::optional<InputEvent> PendingInput() final;
+  std::optional<InputEvent> NextInput(std::optional<Clock::time_point> deadline) final;
 
+  void Queue(const InputEvent& event) { input_.push_back(event); }
+  std::optional<InputEvent> Dequeue();
   void ShowScreen();
-  // Sleeps on the window's events until the deadline, showing the screen anew
-  // whenever they asked for it.
-  void WaitUntil(Clock::time_point deadline);
 
   MachineObserver& observer_;
   Screen screen_;
+  std::deque<InputEvent> input_;
   EventMouseDriver mouse_{*this};
   ToneSchedule tones_;
 };

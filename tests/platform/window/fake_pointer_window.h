@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,44 +30,54 @@ inline FakeEvent Move(int x, int y) {
 // Thrown when the driver waits for an event the test has not scripted.
 struct NothingMoreArrives {};
 
-// A window whose events the test scripts: `pending` have arrived before the
+// A window whose input the test scripts: `pending` has arrived before the
 // driver looks, and each wait delivers the next batch.
 class FakePointerWindow : public PointerWindow {
  public:
-  void HandlePendingEvents() override {
-    Deliver(pending);
-    pending.clear();
+  std::optional<InputEvent> PendingInput() override {
+    if (arrived_.empty()) {
+      Deliver(pending);
+      pending.clear();
+    }
+    return Next();
   }
-  void WaitForEvents() override {
-    ++waits;
-    if (batches.empty()) throw NothingMoreArrives{};
-    const Batch batch = batches.front();
-    batches.pop_front();
-    Deliver(batch);
-    HandlePendingEvents();
+  std::optional<InputEvent> NextInput(std::optional<InputClock::time_point> /*deadline*/) override {
+    if (arrived_.empty()) {
+      ++waits;
+      if (batches.empty()) throw NothingMoreArrives{};
+      const Batch batch = batches.front();
+      batches.pop_front();
+      Deliver(batch);
+    }
+    return Next();
   }
   void ShowPointer(bool visible) override { shown.push_back(visible); }
   void MovePointer(int x, int y) override { moved_to.push_back({x, y}); }
-  void ConfinePointer(const MouseRange& range) override { confined_to.push_back(range); }
+  void ConfinePointer(const Rect& range) override { confined_to.push_back(range); }
 
-  EventMouseDriver* driver = nullptr;
   Batch pending;
   std::deque<Batch> batches;
   int waits = 0;
   std::vector<bool> shown;
   std::vector<std::pair<int, int>> moved_to;
-  std::vector<MouseRange> confined_to;
+  std::vector<Rect> confined_to;
 
  private:
   void Deliver(const Batch& batch) {
     for (const FakeEvent& event : batch) {
-      if (event.button == 0) {
-        driver->PointerMoved(event.x, event.y);
-      } else {
-        driver->ButtonChanged(event.button, event.down, event.x, event.y);
-      }
+      arrived_.push_back(
+          {event.button == 0 ? InputEvent::Kind::kPointerMoved : InputEvent::Kind::kButtonChanged,
+           event.button, event.down, Point{event.x, event.y}});
     }
   }
+  std::optional<InputEvent> Next() {
+    if (arrived_.empty()) return std::nullopt;
+    const InputEvent event = arrived_.front();
+    arrived_.pop_front();
+    return event;
+  }
+
+  std::deque<InputEvent> arrived_;
 };
 
 }  // namespace kwibo::testing

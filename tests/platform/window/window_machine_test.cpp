@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/contract/program_error.h"
+
 namespace kwibo {
 namespace {
 
@@ -70,9 +72,8 @@ class FakeWindowMachine : public WindowMachine {
   std::vector<std::string> calls;
 
  private:
-  bool Present(const Screen& screen) override {
-    if (screen.generation() == shown_generation_ && !repaint_) return false;
-    shown_generation_ = screen.generation();
+  bool Present(const Screen& /*screen*/, const std::optional<Rect>& changes) override {
+    if (!changes && !repaint_) return false;
     repaint_ = false;
     calls.push_back("present");
     return true;
@@ -110,12 +111,12 @@ class FakeWindowMachine : public WindowMachine {
   Clock::time_point Now() const override { return now_; }
 
   void HandlePendingEvents() override {}
+
   void ShowPointer(bool) override {}
   void MovePointer(int, int) override {}
-  void ConfinePointer(const MouseRange&) override {}
+  void ConfinePointer(const Rect&) override {}
 
   Clock::time_point now_{};
-  std::uint64_t shown_generation_ = 0;
   bool repaint_ = false;
 };
 

@@ -19,9 +19,12 @@ export async function LaunchBrowser(args = []) {
   });
 }
 
-// A fresh page of the given size; its errors are collected, not thrown.
-export async function NewPage(browser, {width = 640, height = 480, deviceScaleFactor = 1} = {}) {
-  const context = await browser.newContext({viewport: {width, height}, deviceScaleFactor});
+// A fresh page of the given size (a phone's: `touch`), in a context of its
+// own or in the given one; its errors are collected, not thrown.
+export async function NewPage(
+    browser, {width = 640, height = 480, deviceScaleFactor = 1, touch = false, context = null} = {}) {
+  context ??= await browser.newContext(
+      {viewport: {width, height}, deviceScaleFactor, hasTouch: touch, isMobile: touch});
   const page = await context.newPage();
   await page.addInitScript({path: path.join(supportFolder, 'record_sound.js')});
   page.errors = [];
@@ -32,17 +35,18 @@ export async function NewPage(browser, {width = 640, height = 480, deviceScaleFa
   return page;
 }
 
-// The canvas's 640x480 pixels as RGBA bytes.
-export async function ReadScreen(page) {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
+// The canvas's pixels as RGBA bytes: the game's 640x480 (`screen`), or the
+// picture the page shows (`picture`, at the device's pixels).
+export async function ReadScreen(page, canvasId = 'screen') {
+  const base64 = await page.evaluate((id) => {
+    const canvas = document.getElementById(id);
     const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let text = '';
     for (let i = 0; i < rgba.length; i += 0x8000) {
       text += String.fromCharCode.apply(null, rgba.subarray(i, i + 0x8000));
     }
     return btoa(text);
-  });
+  }, canvasId);
   return Buffer.from(base64, 'base64');
 }
 
@@ -87,10 +91,10 @@ export async function ScreenDifferences(page) {
   });
 }
 
-// Where the canvas is on the page, in CSS pixels.
+// Where the picture is on the page, in CSS pixels.
 export async function CanvasRect(page) {
   return page.evaluate(() => {
-    const rect = document.getElementById('screen').getBoundingClientRect();
+    const rect = document.getElementById('stage').getBoundingClientRect();
     return {left: rect.left, top: rect.top, width: rect.width, height: rect.height};
   });
 }

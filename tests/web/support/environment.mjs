@@ -14,3 +14,5 @@ export const dataFolder = Required('KWIBO_DATA_DIR');
 export const chromiumPath = process.env.KWIBO_CHROMIUM || '/usr/bin/chromium';
 export const nodeModules = Required('KWIBO_WEB_NODE_MODULES');
 export const supportFolder = path.dirname(new URL(import.meta.url).pathname);
+// The project's own folder: the page's sources are in its web/.
+export const sourceFolder = path.resolve(supportFolder, '..', '..', '..');

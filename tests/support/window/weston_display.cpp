@@ -1,4 +1,4 @@
-#include "support/weston_display.h"
+#include "support/window/weston_display.h"
 
 #include <signal.h>
 #include <stdlib.h>

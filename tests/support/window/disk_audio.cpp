@@ -1,4 +1,4 @@
-#include "support/disk_audio.h"
+#include "support/window/disk_audio.h"
 
 #include <stdlib.h>
 #include <unistd.h>

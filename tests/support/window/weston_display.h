@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "support/child_process.h"
-#include "support/x_window.h"
-#include "support/xvfb_display.h"
+#include "support/window/child_process.h"
+#include "support/window/x_window.h"
+#include "support/window/xvfb_display.h"
 
 namespace kwibo::testing {
 

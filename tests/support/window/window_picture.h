@@ -8,7 +8,7 @@
 #include "platform/pc/screen.h"
 #include "platform/window/window_scale.h"
 #include "platform/window/window_settings.h"
-#include "support/x_window.h"
+#include "support/window/x_window.h"
 
 namespace kwibo::testing {
 

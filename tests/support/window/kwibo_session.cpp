@@ -1,4 +1,4 @@
-#include "support/kwibo_session.h"
+#include "support/window/kwibo_session.h"
 
 #include <unistd.h>
 
@@ -10,7 +10,7 @@
 #include "support/replayed_run.h"
 #include "support/tone_measurement.h"
 #include "support/vga_colours.h"
-#include "support/window_picture.h"
+#include "support/window/window_picture.h"
 
 namespace kwibo::testing {
 namespace {
@@ -170,7 +170,8 @@ KwiboSession::~KwiboSession() {
   if (weston_) {
     const int reach = weston_->PointerReach();
     const auto [parked_x, parked_y] = weston_->ParkedAt();
-    unseen = Rect{parked_x - reach - place_.x, parked_y - reach - place_.y, reach + 1, reach + 1};
+    unseen =
+        Rect::Sized(parked_x - reach - place_.x, parked_y - reach - place_.y, reach + 1, reach + 1);
   }
   const ::testing::AssertionResult shown = WaitForPicture(what, [&](const RgbImage& shot) {
     agreeing.clear();

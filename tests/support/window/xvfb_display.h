@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "support/child_process.h"
+#include "support/window/child_process.h"
 
 namespace kwibo::testing {
 

@@ -1,4 +1,4 @@
-#include "support/x_window.h"
+#include "support/window/x_window.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "support/child_process.h"
+#include "support/window/child_process.h"
 
 namespace kwibo::testing {
 namespace {

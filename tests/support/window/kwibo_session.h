@@ -12,22 +12,15 @@
 #include "platform/pc/screen.h"
 #include "platform/window/window_scale.h"
 #include "platform/window/window_settings.h"
-#include "support/child_process.h"
-#include "support/disk_audio.h"
-#include "support/weston_display.h"
-#include "support/window_picture.h"
-#include "support/x_window.h"
-#include "support/xvfb_display.h"
+#include "support/click_points.h"
+#include "support/window/child_process.h"
+#include "support/window/disk_audio.h"
+#include "support/window/weston_display.h"
+#include "support/window/window_picture.h"
+#include "support/window/x_window.h"
+#include "support/window/xvfb_display.h"
 
 namespace kwibo::testing {
-
-// Screen points a player clicks on.
-namespace click {
-inline constexpr Point kSpelen{320, 95}, kHelp{320, 175}, kInfo{320, 255}, kEinde{320, 335};
-inline constexpr Point kPreviousPage{50, 440}, kNextPage{590, 440}, kMenu{320, 440};
-inline constexpr Point kDobbellen{515, 325}, kStoppen{515, 405};
-inline constexpr Point kJa{270, 255}, kNee{370, 255};
-}  // namespace click
 
 // The X server and the program a session starts.
 struct SessionSetup {
@@ -42,10 +35,6 @@ struct SessionSetup {
   int wayland_scale = 0;
   std::string wayland_output = "641x481";
 };
-
-// A sound whose wave changes sign this often is a beep, not a die's tone
-// (110 to 150 Hz).
-inline constexpr double kBeepAtLeastHz = 500.0;
 
 // The real kwibo program in a real window, played click by click and held
 // against the in-memory program after the same clicks: an X server of its own
@@ -70,7 +59,7 @@ class KwiboSession {
   ::testing::AssertionResult Resize(int width, int height);
   // Where the centre of a screen pixel lies in the window as it now is.
   Point WindowPointOf(Point at) const { return OutputCentreOf(viewport_, at.x, at.y); }
-  const Viewport& viewport() const { return viewport_; }
+  const Rect& viewport() const { return viewport_; }
 
   // Moves the pointer over the screen point and clicks, as a person does.
   ::testing::AssertionResult Click(Point at);
@@ -118,7 +107,7 @@ class KwiboSession {
   std::unique_ptr<ChildProcess> kwibo_;
   XWindowId window_ = 0;
   SessionSetup setup_;
-  Viewport viewport_;
+  Rect viewport_;
   std::vector<std::uint32_t> seeds_;
   std::vector<Point> clicks_;
   RgbImage shot_;

@@ -6,20 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/pc/vga_palette.h"
+#include "support/rgb_image.h"
 
 namespace kwibo::testing {
 
 // An X window's id.
 using XWindowId = unsigned long;
-
-// A window's picture, as the X server holds it (the pointer is not in it).
-struct RgbImage {
-  int width = 0;
-  int height = 0;
-  std::vector<Rgb> pixels;  // row after row
-  const Rgb& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-};
 
 // A connection to an X display, for finding, photographing and closing the
 // program's window the way a window manager would, and for clicking in it.
@@ -33,7 +25,8 @@ class XConnection {
   // The viewable window with this exact title, once it appears; 0 if none
   // has after the timeout.
   XWindowId WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
-  // The window's contents; an empty image if the window is gone.
+  // The window's contents as the X server holds them (the pointer is not in
+  // them); an empty image if the window is gone.
   RgbImage Screenshot(XWindowId window);
   // What the window manager sends when the user clicks the close button: a
   // WM_DELETE_WINDOW client message. (Destroying the window would kill the

@@ -1,0 +1,152 @@
+// The page on an 844x390 phone at devicePixelRatio 3, played by touch: a tap
+// is a click where the finger lifts; while it is down, the target under it
+// is outlined and a loupe shows the pixels around it, drawn over the picture
+// and never into it; a finger that slides on before lifting acts where it
+// lifts, and lifting beside the picture acts nowhere; no arrow is drawn for
+// a finger.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+
+import {CanvasRect, ReadScreen, WaitFor} from './support/browser.mjs';
+import {Finger} from './support/finger.mjs';
+import {GameSession} from './support/game_session.mjs';
+import {points} from './support/reference.mjs';
+import {ServedPage} from './support/served_page.mjs';
+
+const served = ServedPage();
+const kPhone = {width: 844, height: 390, deviceScaleFactor: 3, touch: true};
+
+// How many pixels of a canvas are drawn on (not fully clear).
+function DrawnPixels(page, id) {
+  return page.evaluate((id) => {
+    const canvas = document.getElementById(id);
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let drawn = 0;
+    for (let i = 3; i < rgba.length; i += 4) drawn += rgba[i] ? 1 : 0;
+    return drawn;
+  }, id);
+}
+
+// The outline's colour found just left of a screen area's left edge, on the
+// touch layer, at the area's middle height.
+function OutlineLeftOf(page, [x1, y1, , y2]) {
+  return page.evaluate(([x1, y1, y2]) => {
+    const canvas = document.getElementById('touch');
+    const stage = document.getElementById('stage').getBoundingClientRect();
+    const ratio = canvas.width / document.documentElement.clientWidth;
+    const scale = (stage.width * ratio) / 640;
+    const edge = Math.round(stage.left * ratio + x1 * scale);
+    const y = Math.round(stage.top * ratio + ((y1 + y2 + 1) / 2) * scale);
+    const row = canvas.getContext('2d').getImageData(edge - 8, y, 8, 1).data;
+    const colours = [];
+    for (let i = 0; i < row.length; i += 4) colours.push(Array.from(row.slice(i, i + 4)).join(','));
+    return colours;
+  }, [x1, y1, y2]);
+}
+
+// Waits until the area is outlined (touch input arrives with the frames).
+function Outlined(page, area) {
+  return WaitFor(async () => (await OutlineLeftOf(page, area)).includes('255,255,85,255') ?
+                     undefined :
+                     `${area} is not outlined`);
+}
+
+// From now on the page keeps the last pointer event the program has taken.
+async function WatchTakenEvents(page) {
+  await page.evaluate(() => {
+    const kwibo = window.Module.kwibo;
+    const take = kwibo.takePointerEvent;
+    kwibo.takePointerEvent = function() {
+      const event = take.call(kwibo);
+      if (event) window.kwiboLastTaken = event;
+      return event;
+    };
+  });
+}
+
+test('a game played by touch on a phone', async () => {
+  const [row1, row2] = points.rows;
+  const session = await GameSession.Start(served.browser, served.server.url, {
+    clicks: [points.spelen, points.dobbellen, points.dice[0], row2],
+    page: kPhone,
+  });
+  const page = session.page;
+  const finger = await Finger.On(page);
+  const tap = (step) => finger.Tap(step.click);
+
+  await session.PlayWith(tap);  // SPELEN
+  await session.PlayWith(tap);  // DOBBELLEN
+  assert.equal(await DrawnPixels(page, 'arrow'), 0, 'the arrow is drawn for a finger');
+
+  // Die 1 held; while the finger is down, its square is outlined and the
+  // loupe shows, over the picture: the game's canvases stay as they were.
+  await session.PlayWith(async (step) => {
+    const screen = await ReadScreen(page);
+    const picture = await ReadScreen(page, 'picture');
+    await finger.Down(step.click);
+    const loupe =
+        await WaitFor(async () => ((await DrawnPixels(page, 'touch')) > 0 ? undefined : 'no loupe'));
+    assert.equal(loupe, undefined);
+    assert.equal(await Outlined(page, [418, 80, 444, 106]), undefined);
+    assert.ok((await ReadScreen(page)).equals(screen), 'the loupe drew into the game\'s screen');
+    assert.ok((await ReadScreen(page, 'picture')).equals(picture), 'the loupe drew into the picture');
+    assert.equal(await DrawnPixels(page, 'arrow'), 0);
+    await finger.Up();
+    assert.equal(await DrawnPixels(page, 'touch'), 0, 'the loupe stays after the finger lifts');
+  });
+
+  // Pressed on the first row, slid to the second before lifting: the second
+  // row is scored, as the in-memory program scores it for that one click.
+  await session.PlayWith(async () => {
+    await finger.Down(row1);
+    await finger.MoveTo([row1[0], (row1[1] + row2[1]) / 2]);
+    await finger.MoveTo(row2);
+    assert.equal(await Outlined(page, [10, 90, 340, 105]), undefined);
+    await finger.Up();
+  });
+
+  // Pressed on DOBBELLEN and lifted beside the picture: no throw.
+  const screen = await ReadScreen(page);
+  await WatchTakenEvents(page);
+  const rect = await CanvasRect(page);
+  await finger.Down(points.dobbellen);
+  await finger.MoveToPagePoint({x: rect.left + rect.width + 40, y: rect.top + rect.height / 2});
+  await finger.Up();
+  const taken = await WaitFor(() => page.evaluate(() => {
+    const event = window.kwiboLastTaken;
+    return event && event.button === 1 && !event.down ? undefined : 'the lift is not taken';
+  }));
+  assert.equal(taken, undefined);
+  assert.ok((await ReadScreen(page)).equals(screen), 'a lift beside the picture clicked');
+  assert.equal(await DrawnPixels(page, 'arrow'), 0);
+  assert.deepEqual(page.errors, []);
+});
+
+test('the page neither zooms, scrolls nor selects; a mouse brings the arrow back', async () => {
+  const session = await GameSession.Start(
+      served.browser, served.server.url, {clicks: [], page: kPhone});
+  const page = session.page;
+  const styles = await page.evaluate(() => {
+    const style = getComputedStyle(document.body);
+    return {touch: style.touchAction, select: style.userSelect,
+            viewport: document.querySelector('meta[name=viewport]').content};
+  });
+  assert.equal(styles.touch, 'none');
+  assert.equal(styles.select, 'none');
+  assert.match(styles.viewport, /user-scalable=no/);
+  // A pinch on the margin beside the picture leaves the page's scale alone.
+  const finger = await Finger.On(page);
+  await finger.cdp.send('Input.dispatchTouchEvent',
+                        {type: 'touchStart', touchPoints: [{x: 40, y: 100, id: 1}, {x: 60, y: 120, id: 2}]});
+  await finger.cdp.send('Input.dispatchTouchEvent',
+                        {type: 'touchMove', touchPoints: [{x: 10, y: 60, id: 1}, {x: 120, y: 300, id: 2}]});
+  await finger.cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  assert.equal(await page.evaluate(() => window.visualViewport.scale), 1);
+  assert.equal(await DrawnPixels(page, 'arrow'), 0);
+  const rect = await CanvasRect(page);
+  await page.mouse.move(rect.left + 100, rect.top + 100);
+  const arrow = await WaitFor(
+      async () => ((await DrawnPixels(page, 'arrow')) > 0 ? undefined : 'no arrow for the mouse'));
+  assert.equal(arrow, undefined);
+  assert.deepEqual(page.errors, []);
+});

@@ -1,0 +1,78 @@
+// Keeps the page's files so that, after one visit, the game starts without
+// the network. The cache is named after this build's stamp (a digest of its
+// files), so a new build served in the same place installs a cache of its
+// own and the old one is removed.
+//
+// The page itself is asked of the network first: a new build's page reaches
+// the player at the next visit, and asks for that build's files by their
+// stamped names, which no older cache holds. Those stamped files never
+// change, so they come from the cache first.
+'use strict';
+
+var CACHE = 'kwibo-@KWIBO_BUILD@';
+var STAMP = '@KWIBO_BUILD_QUERY@';
+var FILES = [
+  './',
+  'kwibo.js' + STAMP,
+  'kwibo.wasm' + STAMP,
+  'system.cpf' + STAMP,
+  'kwibo.webmanifest',
+  'icons/kwibo-32.png',
+  'icons/kwibo-192.png',
+  'icons/kwibo-512.png',
+  'icons/kwibo-maskable-512.png',
+];
+// How long the page waits for the network before it takes the kept copy.
+var NETWORK_SECONDS = 3;
+
+self.addEventListener('install', function(event) {
+  event.waitUntil(caches.open(CACHE)
+                      .then(function(cache) { return cache.addAll(FILES); })
+                      .then(function() { return self.skipWaiting(); }));
+});
+
+self.addEventListener('activate', function(event) {
+  event.waitUntil(caches.keys()
+                      .then(function(names) {
+                        return Promise.all(names.map(function(name) {
+                          if (name !== CACHE && name.indexOf('kwibo-') === 0) {
+                            return caches.delete(name);
+                          }
+                        }));
+                      })
+                      .then(function() { return self.clients.claim(); }));
+});
+
+// The network's answer, kept for next time; the kept one when the network
+// fails or takes too long.
+function NetworkFirst(request, key) {
+  var network = fetch(request).then(function(response) {
+    if (response.ok) {
+      var copy = response.clone();
+      caches.open(CACHE).then(function(cache) { return cache.put(key, copy); });
+    }
+    return response;
+  });
+  var late = new Promise(function(resolve) { setTimeout(resolve, NETWORK_SECONDS * 1000, null); });
+  var answered = network.catch(function() { return null; });
+  return Promise.race([answered, late]).then(function(response) {
+    if (response) return response;
+    return caches.match(key).then(function(kept) { return kept || network; });
+  });
+}
+
+self.addEventListener('fetch', function(event) {
+  var request = event.request;
+  if (request.method !== 'GET') return;
+  var url = new URL(request.url);
+  if (url.origin !== location.origin) return;
+  if (request.mode === 'navigate') {
+    event.respondWith(NetworkFirst(request, './'));
+  } else if (url.search === STAMP) {
+    event.respondWith(caches.match(request).then(function(kept) {
+      return kept || fetch(request);
+    }));
+  } else {
+    event.respondWith(NetworkFirst(request, request));
+  }
+});
