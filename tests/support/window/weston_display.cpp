@@ -16,6 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kStartTimeout = 30s;
+constexpr int kMargin = 16;
 
 // No panel, no animation and no screen lock: nothing but the clients' windows
 // changes on the output.
@@ -56,8 +57,9 @@ WestonDisplay::WestonDisplay(int width, int height, int scale)
     : width_(width), height_(height), scale_(scale), runtime_folder_(), socket_("kwibo-wayland") {
   const std::filesystem::path configuration = runtime_folder_.path / "weston.ini";
   std::ofstream(configuration) << kConfiguration;
-  server_ = std::make_unique<XvfbDisplay>(std::to_string(width * scale) + "x" +
-                                          std::to_string(height * scale) + "x24");
+  // A margin beside the output's window, where the pointer can leave it.
+  server_ = std::make_unique<XvfbDisplay>(std::to_string(width * scale + kMargin) + "x" +
+                                          std::to_string(height * scale + kMargin) + "x24");
   x_ = std::make_unique<XConnection>(server_->name());
   weston_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{
@@ -76,7 +78,15 @@ WestonDisplay::WestonDisplay(int width, int height, int scale)
     // Corners away from the pointer, which starts at the top left.
     if (!shot.pixels.empty() && shot.At(shot.width - 1, 0) == kBackground &&
         shot.At(0, shot.height - 1) == kBackground) {
-      return;
+      // Parked, and the output all background but there: weston has taken
+      // the move. The window is made under the X pointer, and weston may not
+      // see the pointer in it until it enters: it goes out into the margin
+      // and back.
+      const auto [parked_x, parked_y] = ParkedAt();
+      if (MovePointer({parked_x + kMargin / 2, parked_y + kMargin / 2}) && ParkPointer() &&
+          !WindowPlace()) {
+        return;
+      }
     }
     if (std::chrono::steady_clock::now() >= deadline || !weston_->running()) {
       throw std::runtime_error("weston did not start: " + weston_->standard_error());
