@@ -27,8 +27,8 @@ TEST_F(SdlWindowTest, APillarboxedPresentBlackensEveryBarOfAnyOldSurface) {
   SdlWindow window(ScalingMode::kInteger);
   SDL_SetWindowSize(window.handle(), 1000, 480);
   window.UpdateLayout();
-  const Viewport& viewport = window.layout().viewport;
-  ASSERT_EQ(viewport, (Viewport{180, 0, 640, 480}));
+  const Rect& viewport = window.layout().viewport;
+  ASSERT_EQ(viewport, Rect::Sized(180, 0, 640, 480));
   SDL_Surface* surface = SDL_GetWindowSurface(window.handle());
   ASSERT_NE(surface, nullptr) << SDL_GetError();
   ASSERT_EQ(surface->w, 1000);
@@ -49,7 +49,7 @@ TEST_F(SdlWindowTest, APillarboxedPresentBlackensEveryBarOfAnyOldSurface) {
       SDL_memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
       Uint8 r = 0, g = 0, b = 0;
       SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-      const bool in_picture = x >= viewport.x && x < viewport.x + viewport.width;
+      const bool in_picture = x >= viewport.x1 && x <= viewport.x2;
       if (in_picture) {
         wrong_picture += r != grey.r || g != grey.g || b != grey.b;
       } else {
