@@ -176,3 +176,36 @@ test('the page neither zooms, scrolls nor selects; a mouse brings the arrow back
   assert.equal(arrow, undefined);
   assert.deepEqual(page.errors, []);
 });
+
+test('the whole screen from the page\'s control, and the hint to turn a phone held upright', async () => {
+  const session = await GameSession.Start(
+      served.browser, served.server.url, {clicks: [], page: {...kPhone, width: 390, height: 844}});
+  const page = session.page;
+  const shown = (id) => page.evaluate((id) => {
+    const element = document.getElementById(id);
+    return getComputedStyle(element).display !== 'none';
+  }, id);
+  assert.equal(await shown('turn'), true, 'no hint to turn the phone');
+  // The hint lies in the empty part below the picture.
+  const [hint, stage] = await page.evaluate(() => ['turn', 'stage'].map((id) => {
+    const rect = document.getElementById(id).getBoundingClientRect();
+    return {top: rect.top, bottom: rect.bottom};
+  }));
+  assert.ok(hint.top >= stage.bottom, `the hint (${hint.top}) overlaps the picture (${stage.bottom})`);
+  assert.equal(await shown('fullscreen'), true, 'no fullscreen control');
+  assert.equal(await page.locator('#fullscreen').textContent(), 'Volledig scherm');
+  await page.locator('#fullscreen').tap();
+  const full = await WaitFor(() => page.evaluate(
+      () => (document.fullscreenElement ? undefined : 'the page is not on the whole screen')));
+  assert.equal(full, undefined);
+  assert.equal(await WaitFor(async () => (await shown('fullscreen')) ? 'the control shows' : undefined),
+               undefined);
+  await page.evaluate(() => document.exitFullscreen());
+  assert.equal(await WaitFor(async () => (await shown('fullscreen')) ? undefined : 'no control'),
+               undefined);
+
+  await page.setViewportSize({width: 844, height: 390});
+  assert.equal(await WaitFor(async () => (await shown('turn')) ? 'the hint shows' : undefined),
+               undefined);
+  assert.deepEqual(page.errors, []);
+});
