@@ -5,7 +5,7 @@
 BUILD ?= build
 WEB_BUILD ?= build-web
 WEB_CMAKE_FLAGS ?=
-# e.g. CTEST_FLAGS="--repeat until-pass:2", as CI runs the tests
+# e.g. CTEST_FLAGS="-L window" for the real-window tests alone
 CTEST_FLAGS ?=
 WEB_PORT ?= 8000
 JOBS ?= $(shell nproc)

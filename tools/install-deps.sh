@@ -5,6 +5,7 @@
 #                          picture tools need, the checkers of the package, the browser
 #                          build and the browser to test it in
 #   install-deps.sh web    what building the browser page and serving it need
+#   install-deps.sh fresh  what tools/fresh_debian.sh needs to make a minimal Debian
 set -euo pipefail
 
 run_packages=(cmake make g++ pkg-config libsdl2-dev)
@@ -19,12 +20,15 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11
                dpkg-dev file lintian desktop-file-utils appstream)
 web_packages=(cmake make emscripten python3)
 web_test_packages=(chromium)
+# debootstrap: tools/fresh_debian.sh makes a minimal Debian 12 with it.
+fresh_packages=(debootstrap)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}") ;;
   web) wanted=("${web_packages[@]}") ;;
-  *) echo "usage: $0 run|test|web" >&2; exit 2 ;;
+  fresh) wanted=("${fresh_packages[@]}") ;;
+  *) echo "usage: $0 run|test|web|fresh" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -49,7 +53,7 @@ elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
   echo "These packages are missing: ${missing[*]}" >&2
-  echo "Install them as root: apt-get install ${missing[*]}" >&2
+  echo "Install them as root: apt-get install --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi
 

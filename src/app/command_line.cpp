@@ -8,8 +8,8 @@
 namespace kwibo {
 namespace {
 
-// The window's options have no short form; these codes stand for them.
-enum WindowOption : int { kFullscreen = 256, kScaling, kMute };
+// The window's options and the language have no short form; these codes stand for them.
+enum LongOption : int { kFullscreen = 256, kScaling, kMute, kLanguage };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -17,6 +17,7 @@ constexpr option kOptions[] = {
     {"fullscreen", no_argument, nullptr, kFullscreen},
     {"scaling", required_argument, nullptr, kScaling},
     {"mute", no_argument, nullptr, kMute},
+    {"language", required_argument, nullptr, kLanguage},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -30,6 +31,7 @@ constexpr ScalingName kScalingNames[] = {
     {"fit", ScalingMode::kFit},
 };
 constexpr const char* kScalingChoices = "auto, integer or fit";
+constexpr const char* kLanguageChoices = "nl or en";
 
 std::optional<ScalingMode> ScalingNamed(std::string_view name) {
   for (const ScalingName& known : kScalingNames) {
@@ -85,10 +87,18 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         return {CommandLine::Action::kRefuse,
                 "unknown scaling '" + std::string(optarg) + "' (" + kScalingChoices + ")",
                 {}};
+      case kLanguage:
+        if (const std::optional<Language> language = LanguageNamed(optarg)) {
+          read.language = *language;
+          break;
+        }
+        return {CommandLine::Action::kRefuse,
+                "unknown language '" + std::string(optarg) + "' (" + kLanguageChoices + ")",
+                {}};
       case ':':
         return {CommandLine::Action::kRefuse,
                 "option '" + OptionAsTyped(argv[optind - 1]) + "' needs a value (" +
-                    kScalingChoices + ")",
+                    (optopt == kLanguage ? kLanguageChoices : kScalingChoices) + ")",
                 {}};
       default:
         return {CommandLine::Action::kRefuse, Refusal(argv), {}};
@@ -106,7 +116,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 std::string HelpText() {
   return "Usage: kwibo [OPTION]\n"
          "KWIBO, a dice game for one player: throw five dice up to three times a turn\n"
-         "and fill the thirteen rows of the score sheet. The game speaks Dutch.\n"
+         "and fill the thirteen rows of the score sheet. The game speaks Dutch, or\n"
+         "English when asked to.\n"
          "\n"
          "Options:\n"
          "  -h, --help     show this help and end\n"
@@ -118,10 +129,13 @@ std::string HelpText() {
          "                 room it can with sharp edges, auto (the default) takes\n"
          "                 the whole-number scale when it fills most of the height\n"
          "  --mute         start with the sound off\n"
+         "  --language=nl|en\n"
+         "                 the language the game speaks: nl, Dutch (the default),\n"
+         "                 or en, English\n"
          "\n"
          "Controls:\n"
          "  The game is played with the left mouse button alone. Closing the window\n"
-         "  ends it as the menu's EINDE does. The keys belong to the window:\n"
+         "  ends it as the menu's EINDE (QUIT) does. The keys belong to the window:\n"
          "  Alt+Enter, F11  fullscreen on or off\n"
          "  Escape          leave fullscreen\n"
          "  M               sound off or on\n"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/window/window_settings.h"
+#include "text/language.h"
 
 namespace kwibo {
 
@@ -12,15 +13,16 @@ struct CommandLine {
   Action action = Action::kPlay;
   // With kRefuse: the one line that says what was wrong, without the program's name.
   std::string error;
-  // With kPlay: how the window is to be.
+  // With kPlay: how the window is to be, and the language the game speaks.
   WindowSettings window;
+  Language language = Language::kDutch;
 };
 
 // Reads the options with getopt_long. --help and --version are answered
 // whatever follows them, as GNU programs do; an unknown option, a value given
 // to an option that takes none, a missing or unknown value, or any argument
-// that is not an option is refused. A window option given twice takes its
-// last value.
+// that is not an option is refused. An option given twice takes its last
+// value.
 CommandLine ReadCommandLine(int argc, char** argv);
 
 // The text of --help: usage, options, the mouse and the window's keys, and where

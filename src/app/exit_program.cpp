@@ -7,7 +7,7 @@ int ExitProgram(Program& program) {
   program.machine.ReturnToTextMode();
   program.screen.SetColour(vga::kLightGrey);
   const bool said_goodbye =
-      program.machine.PrintLine("Adios: tot de volgende keer !!!") && program.machine.PrintLine("");
+      program.machine.PrintLine(program.texts.farewell) && program.machine.PrintLine("");
   // A farewell that never reached the console is a failure to report, not a
   // normal end: whoever reads the output would find it cut short.
   return said_goodbye ? 0 : 1;

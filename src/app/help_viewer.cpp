@@ -13,27 +13,28 @@ enum class NavigationButton { kNone, kPrevious, kNext, kMenu };
 
 struct NavigationEntry {
   NavigationButton button;
-  Button drawing;
+  Area area;
 };
 
-// Spacing -1 joins the hyphens into one line behind the arrow heads (codes 17 and 16).
 constexpr std::array<NavigationEntry, 3> kNavigationBar{{
-    {NavigationButton::kPrevious, {{10, 430, 90, 450}, "\x11--------", {12, 432}, -1, 1}},
-    {NavigationButton::kNext, {{550, 430, 630, 450}, "--------\x10", {566, 432}, -1, 1}},
-    {NavigationButton::kMenu, {{270, 430, 370, 450}, "MENU", {303, 432}, 1, 1}},
+    {NavigationButton::kPrevious, kPreviousPageArea},
+    {NavigationButton::kNext, kNextPageArea},
+    {NavigationButton::kMenu, kMenuButtonArea},
 }};
 
 constexpr std::array<Area, kNavigationBar.size()> kNavigationAreas = [] {
   std::array<Area, kNavigationBar.size()> areas{};
   for (std::size_t i = 0; i < kNavigationBar.size(); ++i) {
-    areas[i] = InsideOutline(kNavigationBar[i].drawing);
+    areas[i] = InsideOutline(kNavigationBar[i].area);
   }
   return areas;
 }();
 
 // The labels are drawn in the colour in force, which the viewer sets to black.
-void DrawNavigationBar(Screen& screen, const GlyphTable& glyphs) {
-  for (const auto& entry : kNavigationBar) DrawButton(screen, glyphs, entry.drawing);
+void DrawNavigationBar(Screen& screen, const GlyphTable& glyphs, const ProgramTexts& texts) {
+  DrawButton(screen, glyphs, kPreviousPageArea, kPreviousPageLabel);
+  DrawButton(screen, glyphs, kNextPageArea, kNextPageLabel);
+  DrawButton(screen, glyphs, kMenuButtonArea, texts.help_menu_button);
 }
 
 // A button takes only the inside of its outline: a click on the yellow edge misses.
@@ -55,7 +56,7 @@ void TurnPage(Program& program, int step) {
   program.mouse.MouseHide();
   program.screen.FilledBox(kHelpPageLeft, kHelpPageTop, kHelpPageRight, kHelpPageBottom,
                            vga::kLightGrey);
-  DrawHelpPage(program.screen, program.glyphs, page);
+  DrawHelpPage(program.screen, program.glyphs, page, program.texts);
   program.mouse.MouseShow();
 }
 
@@ -68,8 +69,8 @@ NextScreen ShowHelpViewer(Program& program) {
   ClearPlayArea(screen);
   program.help_page = 1;
   screen.SetColour(vga::kBlack);
-  DrawNavigationBar(screen, program.glyphs);
-  DrawHelpPage(screen, program.glyphs, program.help_page);
+  DrawNavigationBar(screen, program.glyphs, program.texts);
+  DrawHelpPage(screen, program.glyphs, program.help_page, program.texts);
   mouse.MouseShow();
   program.machine.ClickTargets(kNavigationAreas.data(), kNavigationAreas.size());
   for (;;) {

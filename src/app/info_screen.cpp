@@ -7,23 +7,19 @@
 namespace kwibo {
 namespace {
 
-constexpr const char* kProgrammerLine = "Programmeur: het DWO-SOFTWARE team";
-constexpr const char* kContactLine = "Contact: er is geen adres om naar te schrijven.";
-
-// Twelve dice from x 10 to 630, 1 to 6 and back to 1, drawn from both ends inwards.
+// The strip's dice, drawn from both ends inwards.
 void DrawDiceStrip(Screen& screen) {
-  constexpr int kTop = 238;
   for (int value = 1; value <= 6; ++value) {
-    DrawDie(screen, value, 54 * value - 44, kTop);
-    DrawDie(screen, value, 658 - 54 * value, kTop);
+    DrawDie(screen, value, 54 * value - 44, kDiceStrip.y1);
+    DrawDie(screen, value, 658 - 54 * value, kDiceStrip.y1);
   }
 }
 
-void DrawInfo(Screen& screen, const GlyphTable& glyphs) {
+void DrawInfo(Screen& screen, const GlyphTable& glyphs, const ProgramTexts& texts) {
   screen.SetColour(vga::kRed);
-  DrawTextAt(screen, glyphs, "DWO-SOFTWARE", 50, 50, 3, 4);
+  DrawPlacedText(screen, glyphs, kMakerName);
   screen.SetColour(vga::kBlack);
-  DrawTextAt(screen, glyphs, "NEDERLAND", 500, 84, 1, 1);
+  DrawPlacedText(screen, glyphs, texts.info_country);
   // The lines below the maker's name are left empty: they draw nothing.
   DrawTextAt(screen, glyphs, "", 10, 110, 1, 1);
   DrawTextAt(screen, glyphs, "", 10, 126, 1, 1);
@@ -34,10 +30,10 @@ void DrawInfo(Screen& screen, const GlyphTable& glyphs) {
   DrawTextAt(screen, glyphs, "", 10, 206, 1, 1);
   DrawDiceStrip(screen);
   screen.SetColour(vga::kBlack);
-  DrawTextAt(screen, glyphs, kProgrammerLine, 10, 286, 1, 1);
-  DrawTextAt(screen, glyphs, kContactLine, 10, 302, 1, 1);
+  DrawPlacedText(screen, glyphs, texts.info_programmer);
+  DrawPlacedText(screen, glyphs, texts.info_contact);
   screen.SetColour(vga::kYellow);
-  DrawTextAt(screen, glyphs, "<< KLIK DE MUIS OM NAAR MENU TE GAAN >>", 158, 440, 1, 1);
+  DrawPlacedText(screen, glyphs, texts.info_click);
 }
 
 }  // namespace
@@ -46,7 +42,7 @@ NextScreen ShowInfoScreen(Program& program) {
   Mouse& mouse = program.mouse;
   mouse.MouseHide();
   ClearPlayArea(program.screen);
-  DrawInfo(program.screen, program.glyphs);
+  DrawInfo(program.screen, program.glyphs, program.texts);
   mouse.MouseShow();
   // Where the click lands does not matter: anywhere leads back to the menu.
   constexpr Area kAnywhere{0, 0, Screen::kWidth - 1, Screen::kHeight - 1};

@@ -9,6 +9,8 @@
 #include "platform/pc/screen.h"
 #include "platform/util/random_numbers.h"
 #include "text/glyph_table.h"
+#include "text/language.h"
+#include "text/program_texts.h"
 
 namespace kwibo {
 
@@ -18,14 +20,18 @@ inline constexpr const char* kFontFileName = "system.cpf";
 // Everything that lives for the whole run. main makes one; a test may make as
 // many as it likes, one per machine.
 struct Program {
-  explicit Program(Machine& machine_in)
-      : machine(machine_in), screen(machine_in.screen()), mouse(machine_in.mouse_driver()) {}
+  explicit Program(Machine& machine_in, Language language = Language::kDutch)
+      : machine(machine_in),
+        screen(machine_in.screen()),
+        mouse(machine_in.mouse_driver()),
+        texts(TextsOf(language)) {}
 
-  GameContext game_context() { return {machine, screen, glyphs, mouse, random, game}; }
+  GameContext game_context() { return {machine, screen, glyphs, mouse, random, game, texts}; }
 
   Machine& machine;
   Screen& screen;
   Mouse mouse;
+  const ProgramTexts& texts;  // in the language the player chose
   GlyphTable glyphs{};
   RandomNumbers random;
   GameState game;

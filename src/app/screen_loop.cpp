@@ -48,8 +48,8 @@ int RunScreens(Program& program) {
   }
 }
 
-int RunProgram(Machine& machine, const std::string& font_file) {
-  Program program(machine);
+int RunProgram(Machine& machine, const std::string& font_file, Language language) {
+  Program program(machine, language);
   program.font_file = font_file;
   if (const std::optional<int> status = StartUp(program)) return *status;
   try {

@@ -11,9 +11,10 @@ namespace kwibo {
 // however long the user plays, until the exit; returns its status.
 int RunScreens(Program& program);
 
-// The whole program on the given machine, with the given font file; returns
-// the exit status. Errors of the machine itself (ProgramError) are left to the
-// caller.
-int RunProgram(Machine& machine, const std::string& font_file = kFontFileName);
+// The whole program on the given machine, with the given font file, in the
+// given language; returns the exit status. Errors of the machine itself
+// (ProgramError) are left to the caller.
+int RunProgram(Machine& machine, const std::string& font_file = kFontFileName,
+               Language language = Language::kDutch);
 
 }  // namespace kwibo

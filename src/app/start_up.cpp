@@ -12,9 +12,6 @@
 namespace kwibo {
 namespace {
 
-// The maker's credit line on the bottom bar.
-constexpr const char* kCreditLine = "Een spel van DWO-SOFTWARE";
-
 // Whether the font loaded; a font file that cannot be read leaves for text mode
 // with the reason.
 bool LoadFontOrLeave(Program& program) {
@@ -44,7 +41,7 @@ std::optional<int> StartUp(Program& program) {
   machine.OpenGraphics();
   if (!program.mouse.MouseReset()) {
     machine.ReturnToTextMode();
-    machine.PrintLine("Microsoft muis niet gevonden");
+    machine.PrintLine(program.texts.no_mouse);
     machine.PrintLine("");
     // Without a mouse the program cannot do its job: a failure, not a normal end.
     return 1;
@@ -57,7 +54,7 @@ std::optional<int> StartUp(Program& program) {
   if (!LoadFontOrLeave(program)) return 1;
   DrawTextAt(screen, program.glyphs, "KWIBO", 180, 2, 4, 3);
   DrawTextAt(screen, program.glyphs, "ver. 1.0", 330, 13, 2, 2);
-  DrawTextAt(screen, program.glyphs, kCreditLine, 210, 463, 2, 1);
+  DrawPlacedText(screen, program.glyphs, program.texts.credit_line);
   return std::nullopt;
 }
 

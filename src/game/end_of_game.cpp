@@ -7,13 +7,11 @@
 #include "game/game_layout.h"
 #include "text/draw_button.h"
 #include "text/draw_text.h"
+#include "text/program_texts.h"
 
 namespace kwibo {
 namespace {
 
-constexpr Area kDialog{220, 155, 420, 280};
-constexpr Button kYesButton{{230, 235, 310, 275}, "JA", {253, 242}, 2, 2};
-constexpr Button kNoButton{{330, 235, 410, 275}, "NEE", {346, 242}, 2, 2};
 // The buttons take only the inside of their outlines.
 constexpr std::array<Area, 2> kChoiceAreas{InsideOutline(kYesButton), InsideOutline(kNoButton)};
 
@@ -22,14 +20,14 @@ void DrawDialog(GameContext& game) {
   screen.FilledBox(kDialog.x1, kDialog.y1, kDialog.x2, kDialog.y2, vga::kDarkGrey);
   screen.Box(kDialog.x1, kDialog.y1, kDialog.x2, kDialog.y2, vga::kLightRed);
   screen.SetColour(vga::kYellow);
-  const std::string score = "U HEEFT" + FormatScore(game.state.GrandTotal) + " PUNTEN";
-  DrawTextAt(screen, game.glyphs, score, 240, 165, 1, 1);
-  DrawTextAt(screen, game.glyphs, "!! GEHAALD !!", 260, 181, 1, 1);
+  const ProgramTexts& texts = game.texts;
+  DrawTextAroundNumber(screen, game.glyphs, texts.final_score, FormatScore(game.state.GrandTotal));
+  DrawPlacedText(screen, game.glyphs, texts.score_reached);
   screen.SetColour(vga::kWhite);
-  DrawTextAt(screen, game.glyphs, "WILT U NOG EEN KEER ?", 225, 214, 1, 1);
+  DrawPlacedText(screen, game.glyphs, texts.play_again);
   screen.SetColour(vga::kBlack);
-  DrawButton(screen, game.glyphs, kYesButton);
-  DrawButton(screen, game.glyphs, kNoButton);
+  DrawButton(screen, game.glyphs, kYesButton, texts.yes_button);
+  DrawButton(screen, game.glyphs, kNoButton, texts.no_button);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/pc/screen.h"
 #include "platform/util/random_numbers.h"
 #include "text/glyph_table.h"
+#include "text/program_texts.h"
 
 namespace kwibo {
 
@@ -17,6 +18,7 @@ struct GameContext {
   Mouse& mouse;
   RandomNumbers& random;
   GameState& state;
+  const ProgramTexts& texts = kDutchTexts;
 };
 
 // Where the game screen hands control when it ends.

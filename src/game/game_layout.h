@@ -2,7 +2,6 @@
 
 #include "game/score_sheet_layout.h"
 #include "platform/util/geometry.h"
-#include "text/draw_button.h"
 
 namespace kwibo {
 
@@ -33,16 +32,12 @@ constexpr int DieAt(Point click) {
 inline constexpr Area kDiceArea{400, 70, 630, 270};
 inline constexpr Area kStatusBox{401, 170, 629, 269};
 
-inline constexpr Button kThrowButton{{400, 300, 630, 350}, "DOBBELLEN", {435, 310}, 2, 2};
-inline constexpr Button kStopButton{{400, 380, 630, 430}, "STOPPEN", {455, 390}, 2, 2};
+inline constexpr Area kThrowButton{400, 300, 630, 350};
+inline constexpr Area kStopButton{400, 380, 630, 430};
 
 // Both button areas run on to x 640, the right end of the cursor range, past
 // the drawn buttons.
 inline constexpr Area kThrowArea{400, 300, 640, 350};
 inline constexpr Area kStopArea{400, 380, 640, 430};
-
-// "DOE EEN WORP" asks for the first throw of a turn.
-inline constexpr int kAskX = 410;
-inline constexpr int kStatusY = 180;
 
 }  // namespace kwibo

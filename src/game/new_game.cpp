@@ -4,6 +4,7 @@
 #include "game/game_layout.h"
 #include "game/turn_display.h"
 #include "platform/pc/screen_frame.h"
+#include "text/draw_button.h"
 
 namespace kwibo {
 
@@ -11,11 +12,11 @@ void NewGame(GameContext& game) {
   Screen& screen = game.screen;
   game.mouse.MouseHide();
   ClearPlayArea(screen);
-  DrawScoreSheet(screen, game.glyphs);
+  DrawScoreSheet(screen, game.glyphs, game.texts);
   screen.Box(kDiceArea.x1, kDiceArea.y1, kDiceArea.x2, kDiceArea.y2, vga::kBlack);
   screen.SetColour(vga::kBlack);
-  DrawButton(screen, game.glyphs, kThrowButton);
-  DrawButton(screen, game.glyphs, kStopButton);
+  DrawButton(screen, game.glyphs, kThrowButton, game.texts.throw_button);
+  DrawButton(screen, game.glyphs, kStopButton, game.texts.stop_button);
   DrawFiveSixes(screen);
 
   GameState& state = game.state;
@@ -26,7 +27,7 @@ void NewGame(GameContext& game) {
   state.UpperTotal = 0;
   state.LowerSum = 0;
 
-  DrawAskForThrow(screen, game.glyphs);
+  DrawAskForThrow(screen, game.glyphs, game.texts);
   game.mouse.MouseShow();
 }
 

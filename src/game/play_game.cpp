@@ -28,7 +28,7 @@ void Throw(GameContext& game) {
   state.DiceString = RollDice(game, state.HoldMask, state.DiceString);
   ++state.ThrowCount;
   game.mouse.MouseHide();
-  ShowThrowNumber(game.screen, game.glyphs, state.ThrowCount);
+  ShowThrowNumber(game.screen, game.glyphs, state.ThrowCount, game.texts);
   game.mouse.MouseShow();
 }
 

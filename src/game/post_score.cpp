@@ -68,7 +68,7 @@ void PostScore(GameContext& game, int points, int row) {
   state.HoldMask = "11111";
   state.ThrowCount = 0;
   ClearStatusBox(game.screen);
-  DrawAskForThrow(game.screen, game.glyphs);
+  DrawAskForThrow(game.screen, game.glyphs, game.texts);
   game.mouse.MouseShow();
 }
 

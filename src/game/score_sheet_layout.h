@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string_view>
 
 #include "platform/util/geometry.h"
 
@@ -14,22 +13,21 @@ namespace kwibo {
 // The cyan card; a click anywhere on it goes to the row picking.
 inline constexpr Area kSheet{10, 70, 340, 432};
 
-inline constexpr int kLeftLabelX = 13;
-inline constexpr int kRightLabelX = 139;
+// The grid: kGridLines lines kGridStep pixels apart from the top edge, the
+// column lines, and the lines that double some of the grid's and close the
+// band between the upper section and row 7, in the order they are drawn. The
+// columns hold, left to right, the rows' names, their rules and the points.
+inline constexpr int kGridLines = 21;
+inline constexpr int kGridStep = 18;
+inline constexpr std::array<int, 5> kColumnLines{10, 136, 250, 252, 340};
+inline constexpr std::array<int, 6> kExtraLines{179, 215, 377, 413, 234, 432};
+
 // Every number on the sheet is written from this column.
 inline constexpr int kScoreX = 300;
 
-// The labels of one line of the sheet, both at the same height.
-struct SheetLabels {
-  std::string_view left;
-  std::string_view right;  // empty: the line has no right label
-  int y;
-};
-
-// A category row: its labels, the height its points are written at, and the
-// band of the sheet that picks it.
+// A category row: the height its points are written at, and the band of the
+// sheet that picks it. Its labels are the texts' row_labels.
 struct CategoryRow {
-  SheetLabels labels;
   int score_y;
   Area click_band;
 };
@@ -42,24 +40,23 @@ constexpr Area SheetBand(int y1, int y2) {
 inline constexpr int kUpperRowCount = 6;
 inline constexpr int kRowCount = 13;
 
-// Rows 1 to 13, top to bottom. Rows 4 to 6 stand two pixels lower in their
-// cells than rows 1 to 3, below their own points. Between two upper rows the
-// grid line and the pixel row under it pick nothing; between two lower rows
-// only the grid line.
+// Rows 1 to 13, top to bottom. The labels of rows 4 to 6 stand two pixels
+// lower in their cells than those of rows 1 to 3, below their own points. Between two upper rows
+// the grid line and the pixel row under it pick nothing; between two lower rows only the grid line.
 inline constexpr std::array<CategoryRow, kRowCount> kCategoryRows{{
-    {{"1'en", "1'en tellen", 72}, 72, SheetBand(72, 87)},
-    {{"2'en", "2'en tellen", 90}, 90, SheetBand(90, 105)},
-    {{"3'en", "3'en tellen", 108}, 108, SheetBand(108, 123)},
-    {{"4'en", "4'en tellen", 128}, 126, SheetBand(126, 141)},
-    {{"5'en", "5'en tellen", 146}, 144, SheetBand(144, 159)},
-    {{"6'en", "6'en tellen", 164}, 162, SheetBand(162, 177)},
-    {{"Drie-paartje", "Alle ogen", 252}, 252, SheetBand(251, 267)},
-    {{"Vier-paartje", "Alle ogen", 270}, 270, SheetBand(269, 285)},
-    {{"Full-House", "25 pnt.", 288}, 288, SheetBand(287, 303)},
-    {{"Kleine straat", "30 pnt.", 306}, 306, SheetBand(305, 321)},
-    {{"Grote straat", "40 pnt.", 324}, 324, SheetBand(323, 339)},
-    {{"Kwibo", "50 pnt.", 342}, 342, SheetBand(341, 357)},
-    {{"Geluk", "Alle ogen", 360}, 360, SheetBand(359, 375)},
+    {72, SheetBand(72, 87)},
+    {90, SheetBand(90, 105)},
+    {108, SheetBand(108, 123)},
+    {126, SheetBand(126, 141)},
+    {144, SheetBand(144, 159)},
+    {162, SheetBand(162, 177)},
+    {252, SheetBand(251, 267)},
+    {270, SheetBand(269, 285)},
+    {288, SheetBand(287, 303)},
+    {306, SheetBand(305, 321)},
+    {324, SheetBand(323, 339)},
+    {342, SheetBand(341, 357)},
+    {360, SheetBand(359, 375)},
 }};
 
 // Row 1 to 13 of the table.
@@ -79,18 +76,12 @@ enum class SheetTotal : std::size_t {
 };
 inline constexpr std::size_t kUpperTotalCount = 3;
 
-// Each value is written from kScoreX at its line's own height.
-inline constexpr std::array<SheetLabels, 6> kTotalLines{{
-    {"Sub totaal", "", 180},
-    {"Bonus > 62", "PLUS 35 pnt.", 198},
-    {"Totaal boven", "", 216},
-    {"Totaal onder", "", 378},
-    {"Totaal boven", "", 396},
-    {"EIND TOTAAL", "", 414},
-}};
+// Each value is written from kScoreX at its line's own height; the labels are
+// the texts' total_labels.
+inline constexpr std::array<int, 6> kTotalLineY{180, 198, 216, 378, 396, 414};
 
 constexpr int TotalY(SheetTotal total) {
-  return kTotalLines[static_cast<std::size_t>(total)].y;
+  return kTotalLineY[static_cast<std::size_t>(total)];
 }
 
 // The category row (1 to 13) whose band holds the click; 0 for none.

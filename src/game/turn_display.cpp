@@ -16,17 +16,18 @@ void ClearStatusBox(Screen& screen) {
   screen.FilledBox(kStatusBox.x1, kStatusBox.y1, kStatusBox.x2, kStatusBox.y2, vga::kLightGrey);
 }
 
-void DrawAskForThrow(Screen& screen, const GlyphTable& glyphs) {
+void DrawAskForThrow(Screen& screen, const GlyphTable& glyphs, const ProgramTexts& texts) {
   screen.SetColour(vga::kYellow);
-  DrawTextAt(screen, glyphs, "DOE EEN WORP", kAskX, kStatusY, 2, 2);
+  DrawPlacedText(screen, glyphs, texts.ask_for_throw);
 }
 
-void ShowThrowNumber(Screen& screen, const GlyphTable& glyphs, int throw_count) {
+void ShowThrowNumber(Screen& screen, const GlyphTable& glyphs, int throw_count,
+                     const ProgramTexts& texts) {
   ClearStatusBox(screen);
   screen.SetColour(vga::kYellow);
   // The last digit of the count: the three throws read 1e, 2e and 3e GOOI.
-  const std::string text = std::to_string(throw_count).back() + std::string("e GOOI");
-  DrawTextAt(screen, glyphs, text, 420, kStatusY, 4, 3);
+  const std::string digit(1, std::to_string(throw_count).back());
+  DrawTextAroundNumber(screen, glyphs, texts.throw_number, digit);
 }
 
 }  // namespace kwibo

@@ -2,6 +2,7 @@
 
 #include "platform/pc/screen.h"
 #include "text/glyph_table.h"
+#include "text/program_texts.h"
 
 namespace kwibo {
 
@@ -12,10 +13,13 @@ void DrawFiveSixes(Screen& screen);
 // The status box inside the dice area back to the play area's grey.
 void ClearStatusBox(Screen& screen);
 
-// "DOE EEN WORP" in yellow; the box is not cleared here.
-void DrawAskForThrow(Screen& screen, const GlyphTable& glyphs);
+// The request for the first throw of a turn, "DOE EEN WORP", in yellow; the
+// box is not cleared here.
+void DrawAskForThrow(Screen& screen, const GlyphTable& glyphs,
+                     const ProgramTexts& texts = kDutchTexts);
 
 // "1e GOOI", "2e GOOI" or "3e GOOI" in a freshly cleared status box.
-void ShowThrowNumber(Screen& screen, const GlyphTable& glyphs, int throw_count);
+void ShowThrowNumber(Screen& screen, const GlyphTable& glyphs, int throw_count,
+                     const ProgramTexts& texts = kDutchTexts);
 
 }  // namespace kwibo

@@ -1,28 +1,20 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/pc/screen.h"
 #include "platform/util/geometry.h"
+#include "text/draw_text.h"
 #include "text/glyph_table.h"
 
 namespace kwibo {
 
 // A push button as every screen draws it: a filled red rectangle, a yellow
 // outline on the same corners, then its label in the current foreground colour.
-struct Button {
-  Area area;
-  std::string_view label;
-  Point label_at;  // the label's pen position
-  int spacing, scale;
-};
-
-void DrawButton(Screen& screen, const GlyphTable& glyphs, const Button& button);
+void DrawButton(Screen& screen, const GlyphTable& glyphs, const Area& area,
+                const PlacedText& label);
 
 // The button without its outline: the click area of the buttons whose yellow
 // edge does not count.
-constexpr Area InsideOutline(const Button& button) {
-  const Area& area = button.area;
+constexpr Area InsideOutline(const Area& area) {
   return {area.x1 + 1, area.y1 + 1, area.x2 - 1, area.y2 - 1};
 }
 

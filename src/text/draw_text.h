@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/pc/screen.h"
+#include "platform/util/geometry.h"
 #include "text/glyph_table.h"
 
 namespace kwibo {
@@ -35,6 +36,19 @@ void DrawText(Screen& screen, const GlyphTable& glyphs, std::string_view text, i
 inline void DrawTextAt(Screen& screen, const GlyphTable& glyphs, std::string_view text, int x,
                        int y, int spacing, int scale) {
   DrawText(screen, glyphs, text, x, y, spacing, scale, TextOrientation::kUpright);
+}
+
+// A text and how it is drawn: upright from its pen position, with its spacing
+// and scale. Every language's tables give each of their texts one.
+struct PlacedText {
+  std::string_view text;
+  Point at;
+  int spacing = 1;
+  int scale = 1;
+};
+
+inline void DrawPlacedText(Screen& screen, const GlyphTable& glyphs, const PlacedText& placed) {
+  DrawTextAt(screen, glyphs, placed.text, placed.at.x, placed.at.y, placed.spacing, placed.scale);
 }
 
 }  // namespace kwibo

@@ -60,6 +60,13 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
       {{"--scaling"}, Action::kRefuse, "option '--scaling' needs a value (auto, integer or fit)"},
       {{"--mute=1"}, Action::kRefuse, "option '--mute' takes no value"},
       {{"--fullscreen", "extra"}, Action::kRefuse, "unexpected argument 'extra'"},
+      {{"--language=en"}, Action::kPlay, ""},
+      {{"--language=EN"}, Action::kPlay, ""},
+      {{"--language", "nl"}, Action::kPlay, ""},
+      {{"--language="}, Action::kRefuse, "unknown language '' (nl or en)"},
+      {{"--language=fr"}, Action::kRefuse, "unknown language 'fr' (nl or en)"},
+      {{"--language=english"}, Action::kRefuse, "unknown language 'english' (nl or en)"},
+      {{"--language"}, Action::kRefuse, "option '--language' needs a value (nl or en)"},
   };
   for (const Case& c : cases) {
     std::string line;
@@ -82,6 +89,26 @@ TEST(CommandLine, TakesTheWindowsSettingsLastOneWins) {
   EXPECT_TRUE(asked.muted);
   EXPECT_EQ(Read({"--scaling=fit"}).window.scaling, ScalingMode::kFit);
   EXPECT_EQ(Read({"--scal=auto"}).window.scaling, ScalingMode::kAuto);
+}
+
+TEST(CommandLine, TakesTheLanguageInEitherCaseLastOneWins) {
+  const struct {
+    std::vector<std::string> arguments;
+    Language language;
+  } cases[] = {
+      {{}, Language::kDutch},
+      {{"--language=en"}, Language::kEnglish},
+      {{"--language=EN"}, Language::kEnglish},
+      {{"--language=En", "--mute"}, Language::kEnglish},
+      {{"--language=NL"}, Language::kDutch},
+      {{"--language=en", "--language=nl"}, Language::kDutch},
+      {{"--lang=en"}, Language::kEnglish},
+  };
+  for (const auto& c : cases) {
+    const CommandLine read = Read(c.arguments);
+    EXPECT_EQ(read.action, Action::kPlay) << c.arguments.size();
+    EXPECT_EQ(read.language, c.language) << (c.arguments.empty() ? "" : c.arguments[0]);
+  }
 }
 
 // An option shown with its values (--scaling=auto|integer|fit) is read with each.

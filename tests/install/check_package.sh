@@ -26,7 +26,13 @@ case "$check" in
   Lintian)
     needs lintian
     # Errors and warnings fail; the pedantic and informational tags are shown.
-    tags="$(lintian --display-info --pedantic "${package[0]}" 2>/dev/null)"
+    # Lintian leaves its ELF database (mldbm-elf-*) in TMPDIR: that is a
+    # folder of the test's own, removed after.
+    scratch="$folder/lintian-tmp"
+    rm -rf "$scratch"
+    mkdir "$scratch"
+    tags="$(TMPDIR="$scratch" lintian --display-info --pedantic "${package[0]}" 2>/dev/null)"
+    rm -rf "$scratch"
     echo "$tags"
     if grep -qE '^[EW]: ' <<<"$tags"; then fail "lintian: errors or warnings"; fi
     ;;
@@ -39,7 +45,13 @@ case "$check" in
     entries=("$root"/usr/share/applications/*.desktop "$prefix"/share/applications/*.desktop
              "$odd"/share/applications/*.desktop)
     desktop-file-validate "${entries[@]}" || fail "desktop-file-validate failed"
-    exec_of() { sed -n 's/^Exec=//p' "$1"; }
+    # The Exec of the entry itself, and that of its action in English.
+    exec_of() { sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$1"; }
+    english_exec_of() { sed -n '/^\[Desktop Action english\]/,/^\[/s/^Exec=//p' "$1"; }
+    for entry in "${entries[@]}"; do
+      [ "$(english_exec_of "$entry")" = "$(exec_of "$entry") --language=en" ] ||
+        fail "$entry: the English action's Exec=$(english_exec_of "$entry")"
+    done
     # By name where the binary is on the PATH, by its path elsewhere.
     [ -x "$root/usr/games/kwibo" ] || fail "the package has no /usr/games/kwibo"
     [ "$(exec_of "${entries[0]}")" = kwibo ] || fail "package: Exec=$(exec_of "${entries[0]}")"

@@ -1,8 +1,10 @@
 // Writes a PNG of every screen of the game, played on the in-memory machine
-// with scripted clicks:  screenshots FONT_FOLDER OUTPUT_FOLDER
+// with scripted clicks, in Dutch or in the language named (nl or en):
+//   screenshots FONT_FOLDER OUTPUT_FOLDER [LANGUAGE]
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/memory/memory_machine.h"
 #include "platform/memory/scripted_mouse_driver.h"
 #include "screen_picture.h"
+#include "text/language.h"
 
 namespace {
 
@@ -83,8 +86,10 @@ const std::vector<Shot>& Shots() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: screenshots FONT_FOLDER OUTPUT_FOLDER\n";
+  const std::optional<kwibo::Language> language =
+      argc == 4 ? kwibo::LanguageNamed(argv[3]) : kwibo::Language::kDutch;
+  if ((argc != 3 && argc != 4) || !language) {
+    std::cerr << "usage: screenshots FONT_FOLDER OUTPUT_FOLDER [nl|en]\n";
     return 2;
   }
   const std::filesystem::path output = std::filesystem::absolute(argv[2]);
@@ -96,7 +101,7 @@ int main(int argc, char** argv) {
       MemoryMachine machine;
       shot.script(machine.mouse());
       try {
-        kwibo::RunProgram(machine);
+        kwibo::RunProgram(machine, kwibo::kFontFileName, *language);
         std::cerr << shot.name << ": the program ended before its picture\n";
         return 1;
       } catch (const kwibo::ScriptExhausted&) {

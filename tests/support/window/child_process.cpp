@@ -68,6 +68,21 @@ void Direct(int descriptor, StreamTo to, int file, int pipe_writer) {
   }
 }
 
+// A program named without a folder must be on PATH. The tests' own programs
+// (Xvfb, openbox, xdotool, ...) come with `make test`, and the one a test
+// lacks is named, rather than left to fail as an exec that cannot start.
+void RequireOnPath(const std::string& program) {
+  if (program.find('/') != std::string::npos) return;
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    const std::filesystem::path candidate = std::filesystem::path(folder) / program;
+    if (::access(candidate.c_str(), X_OK) == 0) return;
+  }
+  throw std::runtime_error(program + " is not installed (`make test` installs it, through " +
+                           "tools/install-deps.sh test)");
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream contents;
@@ -79,8 +94,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
                            const std::vector<std::string>& environment, int inherited_fd,
-                           const StandardStreams& streams)
-    : output_path_(TempFile("stdout")), error_path_(TempFile("stderr")) {
+                           const StandardStreams& streams) {
+  RequireOnPath(arguments.at(0));
+  output_path_ = TempFile("stdout");
+  error_path_ = TempFile("stderr");
   std::vector<std::string> argument_strings = arguments;
   std::vector<std::string> environment_strings = MergedEnvironment(environment);
   std::vector<char*> argv = Pointers(argument_strings);

@@ -1,8 +1,11 @@
 #include "support/window/managed_display.h"
 
 #include <X11/Xlib.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -23,19 +26,27 @@ std::ostream& operator<<(std::ostream& out, const WindowGeometry& geometry) {
 ManagedDisplay::ManagedDisplay(const std::string& screen_size)
     : server_(screen_size), display_(XOpenDisplay(server_.name().c_str())) {
   if (display_ == nullptr) throw std::runtime_error("cannot open X display " + server_.name());
+  // openbox says it manages the screen (_NET_SUPPORTING_WM_CHECK) before it
+  // handles the windows that ask to be shown: one mapped in between is never
+  // shown, and SDL waits for ever for it. The command openbox runs once it
+  // has started, as a session's start-up programs, marks that moment.
+  std::string started = (std::filesystem::temp_directory_path() / "kwibo-openbox-XXXXXX").string();
+  const int fd = ::mkstemp(started.data());
+  if (fd < 0) throw std::runtime_error("mkstemp failed");
+  ::close(fd);
+  std::filesystem::remove(started);
   window_manager_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"openbox"}, std::vector<std::string>{"DISPLAY=" + server_.name()});
-  // A window manager says it manages the screen with this root property.
-  const Window root = DefaultRootWindow(AsDisplay(display_));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (Property(root, "_NET_SUPPORTING_WM_CHECK", "WINDOW").empty()) {
+      std::vector<std::string>{"openbox", "--startup", "touch '" + started + "'"},
+      std::vector<std::string>{"DISPLAY=" + server_.name()});
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!std::filesystem::exists(started)) {
     if (std::chrono::steady_clock::now() >= deadline || !window_manager_->running()) {
       XCloseDisplay(AsDisplay(display_));
-      throw std::runtime_error("openbox did not take the screen: " +
-                               window_manager_->standard_error());
+      throw std::runtime_error("openbox did not start: " + window_manager_->standard_error());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  std::filesystem::remove(started);
 }
 
 ManagedDisplay::~ManagedDisplay() {

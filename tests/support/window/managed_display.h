@@ -20,8 +20,8 @@ std::ostream& operator<<(std::ostream& out, const WindowGeometry& geometry);
 
 // An X server of the test's own with a window manager (openbox) managing it,
 // as a desktop has one: windows get the focus, a frame and fullscreen when
-// they ask. The constructor returns once openbox has taken the screen, and
-// throws when it does not.
+// they ask. The constructor returns once openbox manages the windows mapped
+// on the screen, and throws when it does not.
 class ManagedDisplay {
  public:
   explicit ManagedDisplay(const std::string& screen_size);

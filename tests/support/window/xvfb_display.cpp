@@ -11,7 +11,7 @@
 namespace kwibo::testing {
 namespace {
 
-constexpr int kStartTimeoutMs = 10000;
+constexpr int kStartTimeoutMs = 60000;
 
 // Reads the display number Xvfb writes once it is ready (a line of digits).
 std::string ReadDisplayNumber(int fd) {

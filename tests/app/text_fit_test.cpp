@@ -1,0 +1,275 @@
+// Every text of every language's table, drawn with the program's own font
+// where its screen draws it, stays inside its button, box, column or page and
+// on the screen, and keeps clear of the other texts and the dice beside it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/help_pages.h"
+#include "app/help_viewer.h"
+#include "app/info_screen.h"
+#include "app/main_menu.h"
+#include "app/program.h"
+#include "game/end_of_game.h"
+#include "game/format_score.h"
+#include "game/game_layout.h"
+#include "game/score_sheet_layout.h"
+#include "platform/pc/screen_frame.h"
+#include "text/draw_button.h"
+#include "text/language.h"
+#include "text/load_font.h"
+
+namespace kwibo::testing {
+namespace {
+
+constexpr Colour kBackground = vga::kLightGrey;
+constexpr Colour kInk = vga::kBlack;
+
+// A text, the area its ink must stay inside, and its own copy when the text
+// is put together from parts (a number in a sentence).
+struct Fitted {
+  std::string name;
+  PlacedText text;
+  Area inside;
+  std::shared_ptr<const std::string> storage = nullptr;
+};
+
+// The pixels a text inks, drawn alone.
+struct Ink {
+  std::vector<Point> pixels;
+  Area bounds{Screen::kWidth, Screen::kHeight, -1, -1};
+};
+
+class InkMeter {
+ public:
+  InkMeter() { LoadFont(kFontFileName, glyphs_); }
+
+  Ink Of(const PlacedText& text) {
+    screen_->FilledBox(0, 0, Screen::kWidth, Screen::kHeight, kBackground);
+    screen_->SetColour(kInk);
+    DrawPlacedText(*screen_, glyphs_, text);
+    Ink ink;
+    for (int y = 0; y < Screen::kHeight; ++y) {
+      for (int x = 0; x < Screen::kWidth; ++x) {
+        if (screen_->At(x, y) != kInk) continue;
+        ink.pixels.push_back({x, y});
+        ink.bounds = {std::min(ink.bounds.x1, x), std::min(ink.bounds.y1, y),
+                      std::max(ink.bounds.x2, x), std::max(ink.bounds.y2, y)};
+      }
+    }
+    return ink;
+  }
+
+ private:
+  GlyphTable glyphs_{};
+  std::unique_ptr<Screen> screen_ = std::make_unique<Screen>();
+};
+
+// The cells a text takes, by the way DrawText advances: the screen must hold
+// them all, or the screen's clipping would hide what runs off it.
+Area Cells(const PlacedText& text) {
+  const int count = static_cast<int>(text.text.size());
+  const int advance = 8 * text.scale + text.spacing;
+  return {text.at.x, text.at.y + 1, text.at.x + (count - 1) * advance + 8 * text.scale - 1,
+          text.at.y + 16 * text.scale};
+}
+
+// A button's label inks none of its outline (the help viewer's next-page
+// arrow comes right up to it).
+Area InsideButton(const Area& button) {
+  return InsideOutline(button);
+}
+
+// The sheet's cell of a label: between the column lines around its pen
+// position and the grid lines above and below its middle.
+Area SheetCell(const PlacedText& label) {
+  std::vector<int> rows(kExtraLines.begin(), kExtraLines.end());
+  for (int k = 0; k < kGridLines; ++k) rows.push_back(kSheet.y1 + kGridStep * k);
+  const int middle = label.at.y + 8;
+  int top = kSheet.y1, bottom = kSheet.y2, left = kSheet.x1, right = kSheet.x2;
+  for (const int y : rows) {
+    if (y < middle) top = std::max(top, y);
+    if (y > middle) bottom = std::min(bottom, y);
+  }
+  for (const int x : kColumnLines) {
+    if (x <= label.at.x) left = std::max(left, x);
+    if (x > label.at.x) right = std::min(right, x);
+  }
+  return {left + 1, top + 1, right - 1, bottom - 1};
+}
+
+Fitted WithNumber(std::string name, const TextAroundNumber& around, const std::string& number,
+                  Area inside) {
+  auto storage = std::make_shared<const std::string>(around.With(number));
+  return {std::move(name), {*storage, around.at, around.spacing, around.scale}, inside, storage};
+}
+
+// The texts one screen shows at the same time, and what else it draws there.
+struct ScreenTexts {
+  std::string name;
+  std::vector<Fitted> texts;
+  std::vector<Area> obstacles;
+};
+
+constexpr Area kPlayArea{0, kPlayAreaTop, Screen::kWidth - 1, kPlayAreaBottom};
+constexpr Area kPageArea{kHelpPageLeft, kHelpPageTop, kHelpPageRight - 1, kHelpPageBottom};
+
+std::vector<ScreenTexts> ScreensOf(const ProgramTexts& texts) {
+  std::vector<ScreenTexts> screens;
+  screens.push_back(
+      {"bottom bar",
+       {{"credit line", texts.credit_line, {0, kBottomBarTop, Screen::kWidth - 1, 479}}},
+       {}});
+
+  ScreenTexts menu{"main menu", {}, {}};
+  for (std::size_t i = 0; i < kMenuButtonAreas.size(); ++i) {
+    menu.texts.push_back({"menu button " + std::to_string(i + 1), texts.menu_buttons[i],
+                          InsideButton(kMenuButtonAreas[i])});
+  }
+  screens.push_back(menu);
+
+  for (int page = 1; page <= kHelpPageCount; ++page) {
+    ScreenTexts help{"help page " + std::to_string(page),
+                     {{"previous page", kPreviousPageLabel, InsideButton(kPreviousPageArea)},
+                      {"next page", kNextPageLabel, InsideButton(kNextPageArea)},
+                      {"menu button", texts.help_menu_button, InsideButton(kMenuButtonArea)}},
+                     {}};
+    const auto& lines = texts.help_pages[static_cast<std::size_t>(page - 1)];
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      help.texts.push_back({"line " + std::to_string(i + 1), lines[i].text, kPageArea});
+    }
+    for (const ExampleThrow& example : ExampleThrowsOfPage(page)) {
+      const int dice = static_cast<int>(example.dice.size());
+      help.obstacles.push_back({example.first_die.x, example.first_die.y,
+                                example.first_die.x + kExampleDiceStep * (dice - 1) + 26,
+                                example.first_die.y + 26});
+    }
+    screens.push_back(help);
+  }
+
+  screens.push_back({"info screen",
+                     {{"maker's name", kMakerName, kPlayArea},
+                      {"country", texts.info_country, kPlayArea},
+                      {"programmer", texts.info_programmer, kPlayArea},
+                      {"contact", texts.info_contact, kPlayArea},
+                      {"click to return", texts.info_click, kPlayArea}},
+                     {kDiceStrip}});
+
+  // The status box shows either the request for a throw or the throw's number.
+  ScreenTexts game{"game screen",
+                   {{"throw button", texts.throw_button, InsideButton(kThrowButton)},
+                    {"stop button", texts.stop_button, InsideButton(kStopButton)},
+                    {"asking for a throw", texts.ask_for_throw, kStatusBox}},
+                   {}};
+  const auto add_labels = [&game](const std::string& what, const SheetLineLabels& labels) {
+    game.texts.push_back({what + ", name", labels.left, SheetCell(labels.left)});
+    if (!labels.right.text.empty()) {
+      game.texts.push_back({what + ", rule", labels.right, SheetCell(labels.right)});
+    }
+  };
+  for (std::size_t i = 0; i < texts.row_labels.size(); ++i) {
+    add_labels("row " + std::to_string(i + 1), texts.row_labels[i]);
+  }
+  for (std::size_t i = 0; i < texts.total_labels.size(); ++i) {
+    add_labels("total " + std::to_string(i + 1), texts.total_labels[i]);
+  }
+  screens.push_back(game);
+  for (const char* digit : {"1", "2", "3"}) {
+    screens.push_back({std::string("throw ") + digit,
+                       {WithNumber("throw number", texts.throw_number, digit, kStatusBox)},
+                       {}});
+  }
+
+  // The widest total the sheet can reach and the narrowest.
+  for (const int total : {0, 375}) {
+    screens.push_back(
+        {"dialog with " + std::to_string(total) + " points",
+         {WithNumber("score", texts.final_score, FormatScore(total), InsideOutline(kDialog)),
+          {"score reached", texts.score_reached, InsideOutline(kDialog)},
+          {"play again", texts.play_again, InsideOutline(kDialog)},
+          {"yes button", texts.yes_button, InsideButton(kYesButton)},
+          {"no button", texts.no_button, InsideButton(kNoButton)}},
+         {}});
+  }
+  return screens;
+}
+
+bool Within(const Area& inner, const Area& outer) {
+  return inner.x1 >= outer.x1 && inner.y1 >= outer.y1 && inner.x2 <= outer.x2 &&
+         inner.y2 <= outer.y2;
+}
+
+// Whether some pixel of one lies on or right beside (diagonals too) a pixel of the other.
+bool Touch(const Ink& a, const Ink& b) {
+  const Area near{b.bounds.x1 - 1, b.bounds.y1 - 1, b.bounds.x2 + 1, b.bounds.y2 + 1};
+  for (const Point& p : a.pixels) {
+    if (!near.Contains(p)) continue;
+    for (const Point& q : b.pixels) {
+      if (std::abs(p.x - q.x) <= 1 && std::abs(p.y - q.y) <= 1) return true;
+    }
+  }
+  return false;
+}
+
+bool TouchesArea(const Ink& ink, const Area& area) {
+  const Area near{area.x1 - 1, area.y1 - 1, area.x2 + 1, area.y2 + 1};
+  return std::any_of(ink.pixels.begin(), ink.pixels.end(),
+                     [&near](const Point& p) { return near.Contains(p); });
+}
+
+std::string Describe(const Area& area) {
+  return "(" + std::to_string(area.x1) + "," + std::to_string(area.y1) + ")-(" +
+         std::to_string(area.x2) + "," + std::to_string(area.y2) + ")";
+}
+
+class TextFit : public ::testing::TestWithParam<Language> {};
+
+TEST_P(TextFit, EveryTextStaysInItsPlaceAndClearOfItsNeighbours) {
+  InkMeter meter;
+  const Area whole_screen{0, 0, Screen::kWidth - 1, Screen::kHeight - 1};
+  for (const ScreenTexts& screen : ScreensOf(TextsOf(GetParam()))) {
+    std::vector<Ink> inks;
+    for (const Fitted& fitted : screen.texts) {
+      const std::string where =
+          screen.name + ", " + fitted.name + " \"" + std::string(fitted.text.text) + "\"";
+      Ink ink = meter.Of(fitted.text);
+      EXPECT_FALSE(ink.pixels.empty()) << where << " draws nothing";
+      EXPECT_TRUE(Within(Cells(fitted.text), whole_screen))
+          << where << " runs off the screen: " << Describe(Cells(fitted.text));
+      EXPECT_TRUE(Within(ink.bounds, fitted.inside))
+          << where << " inks " << Describe(ink.bounds) << ", outside " << Describe(fitted.inside);
+      for (const Area& obstacle : screen.obstacles) {
+        EXPECT_FALSE(TouchesArea(ink, obstacle)) << where << " touches " << Describe(obstacle);
+      }
+      for (std::size_t other = 0; other < inks.size(); ++other) {
+        EXPECT_FALSE(Touch(ink, inks[other]))
+            << where << " touches " << screen.texts[other].name << " \""
+            << std::string(screen.texts[other].text.text) << "\"";
+      }
+      inks.push_back(std::move(ink));
+    }
+  }
+}
+
+// Text mode has 80 columns; a longer line would wrap.
+TEST_P(TextFit, TextModeLinesFitOneLineOfTheConsole) {
+  const ProgramTexts& texts = TextsOf(GetParam());
+  for (const std::string_view line : {texts.no_mouse, texts.farewell}) {
+    EXPECT_FALSE(line.empty());
+    EXPECT_LE(line.size(), 80U) << line;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFit,
+                         ::testing::Values(Language::kDutch, Language::kEnglish),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                           return info.param == Language::kDutch ? "Dutch" : "English";
+                         });
+
+}  // namespace
+}  // namespace kwibo::testing
