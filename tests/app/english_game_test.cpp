@@ -137,7 +137,7 @@ std::vector<Shown> Dialog(const ProgramTexts& texts, int total) {
 }
 
 // Where a text draws, cell by cell, with a pixel around it.
-Area Cells(const PlacedText& text) {
+Rect Cells(const PlacedText& text) {
   const int count = static_cast<int>(text.text.size());
   const int advance = 8 * text.scale + text.spacing;
   return {text.at.x - 1, text.at.y, text.at.x + (count - 1) * advance + 8 * text.scale,
@@ -183,7 +183,7 @@ void ExpectTextsShown(const Screen& screen, const std::vector<Shown>& shown,
 int DifferencesBesideTheTexts(const Screen& english, const Screen& dutch,
                               const std::vector<Shown>& english_texts,
                               const std::vector<Shown>& dutch_texts) {
-  std::vector<Area> texts;
+  std::vector<Rect> texts;
   for (const auto* list : {&english_texts, &dutch_texts}) {
     for (const Shown& text : *list) texts.push_back(Cells(text.text));
   }
@@ -191,7 +191,7 @@ int DifferencesBesideTheTexts(const Screen& english, const Screen& dutch,
   for (int y = 0; y < Screen::kHeight; ++y) {
     for (int x = 0; x < Screen::kWidth; ++x) {
       bool in_text = false;
-      for (const Area& area : texts) in_text = in_text || area.Contains(x, y);
+      for (const Rect& area : texts) in_text = in_text || area.Contains(x, y);
       if (!in_text && english.At(x, y) != dutch.At(x, y)) ++differences;
     }
   }

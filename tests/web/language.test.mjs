@@ -1,0 +1,131 @@
+// The page's NL/EN control: the game in Dutch by default, in English when the
+// address asks for it (?lang=en, in either case) or the player chose it on an
+// earlier visit; the choice kept by the browser, an unknown code ignored, and
+// EINDE's farewell and the page's own words in the language chosen.
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+
+import {ClickPixel, NewPage, ReadScreen, WaitFor} from './support/browser.mjs';
+import {points, ReferenceSteps} from './support/reference.mjs';
+import {ServedPage} from './support/served_page.mjs';
+
+const served = ServedPage();
+
+// The menu does not depend on the dice: any seed's first screen is the Dutch menu.
+const dutchMenu = ReferenceSteps(43200, [])[0].screen();
+
+// The menu's four buttons, whose labels are the menu's only words, and the
+// bottom bar with the credit line.
+const kTextAreas = [
+  [170, 70, 470, 120], [170, 150, 470, 200], [170, 230, 470, 280], [170, 310, 470, 360],
+  [0, 460, 639, 479]
+];
+
+// Where the page's menu differs from the Dutch one: the areas (by index)
+// that hold a difference, and how many differing pixels lie outside them all.
+function Differences(screen) {
+  const inAreas = new Set();
+  let outside = 0;
+  for (let i = 0; i < dutchMenu.length; i += 4) {
+    if (screen[i] === dutchMenu[i] && screen[i + 1] === dutchMenu[i + 1] &&
+        screen[i + 2] === dutchMenu[i + 2]) {
+      continue;
+    }
+    const x = (i / 4) % 640, y = Math.floor(i / 4 / 640);
+    const area = kTextAreas.findIndex(([x1, y1, x2, y2]) => x >= x1 && x <= x2 && y >= y1 && y <= y2);
+    if (area < 0) {
+      ++outside;
+    } else {
+      inAreas.add(area);
+    }
+  }
+  return {areas: [...inAreas].sort(), outside};
+}
+
+// Opens the address and waits until the menu shows (in either language).
+async function OpenMenu(page, address) {
+  await page.goto(address);
+  const shown = await WaitFor(async () => {
+    const screen = await ReadScreen(page);
+    return Differences(screen).outside === 0 ? undefined : 'no menu yet';
+  }, 20000);
+  assert.equal(shown, undefined, `${address}: ${page.errors.join('; ')}`);
+  return page.evaluate(() => ({
+                         lang: document.documentElement.lang,
+                         address: location.search,
+                         stored: localStorage.getItem('kwibo-language'),
+                         pressed: [...document.querySelectorAll('#language button')].map(
+                             (b) => `${b.textContent}:${b.getAttribute('aria-pressed')}`),
+                         fullscreen: document.getElementById('fullscreen').textContent,
+                       }));
+}
+
+async function MenuIsDutch(page) {
+  assert.deepEqual(Differences(await ReadScreen(page)), {areas: [], outside: 0});
+}
+// PLAY, QUIT and the credit line differ from SPELEN, EINDE and the Dutch
+// credit line; HELP and INFO read the same in both.
+async function MenuIsEnglish(page) {
+  assert.deepEqual(Differences(await ReadScreen(page)), {areas: [0, 3, 4], outside: 0});
+}
+
+test('Dutch by default; EN switches, is kept for the next visit, and ?lang= chooses', async () => {
+  const context = await served.browser.newContext({viewport: {width: 640, height: 480}});
+  try {
+    const url = served.server.url;
+    const page = await NewPage(served.browser, {context});
+    let state = await OpenMenu(page, url);
+    await MenuIsDutch(page);
+    assert.deepEqual(state.pressed, ['NL:true', 'EN:false']);
+    assert.equal(state.lang, 'nl');
+    assert.equal(state.stored, null, 'nothing kept before a choice');
+
+    // The control: the page opens again in English, with the choice in its address.
+    await Promise.all([page.waitForNavigation(), page.click('#language button[lang=en]')]);
+    state = await OpenMenu(page, page.url());
+    await MenuIsEnglish(page);
+    assert.deepEqual(
+        state, {lang: 'en', address: '?lang=en', stored: 'en', pressed: ['NL:false', 'EN:true'],
+                fullscreen: 'Full screen'});
+
+    // The next visit, at the plain address, is in English too.
+    const next = await NewPage(served.browser, {context});
+    state = await OpenMenu(next, url);
+    await MenuIsEnglish(next);
+    assert.equal(state.lang, 'en');
+
+    // The address wins over what was kept, in either case, and is kept itself.
+    state = await OpenMenu(next, url + '?lang=NL');
+    await MenuIsDutch(next);
+    assert.equal(state.stored, 'nl');
+    assert.equal(state.fullscreen, 'Volledig scherm');
+    // An unknown code is ignored: what was kept holds.
+    state = await OpenMenu(next, url + '?lang=fr');
+    await MenuIsDutch(next);
+    assert.equal(state.stored, 'nl');
+    state = await OpenMenu(next, url + '?lang=EN');
+    await MenuIsEnglish(next);
+    assert.deepEqual(page.errors, []);
+    assert.deepEqual(next.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('QUIT gives the English farewell and a way to play again', async () => {
+  const page = await NewPage(served.browser);
+  await OpenMenu(page, served.server.url + '?lang=en');
+  await MenuIsEnglish(page);
+  await ClickPixel(page, points.einde[0], points.einde[1]);
+  const ended = await WaitFor(
+      async () => (await page.evaluate(() => !document.getElementById('terminal').hidden)) ?
+          undefined :
+          'no farewell');
+  assert.equal(ended, undefined);
+  const shown = await page.evaluate(() => ({
+                                      terminal: document.getElementById('terminal').textContent,
+                                      again: document.getElementById('again').textContent,
+                                    }));
+  assert.deepEqual(shown, {terminal: 'Adios: see you next time !!!\n\n', again: 'Play again'});
+  assert.deepEqual(page.errors, []);
+});
