@@ -207,5 +207,13 @@ test('the whole screen from the page\'s control, and the hint to turn a phone he
   await page.setViewportSize({width: 844, height: 390});
   assert.equal(await WaitFor(async () => (await shown('turn')) ? 'the hint shows' : undefined),
                undefined);
+  // Held in landscape, the page's controls stand beside the picture.
+  const beside = await WaitFor(() => page.evaluate(() => {
+    const controls = document.getElementById('controls').getBoundingClientRect();
+    const stage = document.getElementById('stage').getBoundingClientRect();
+    return controls.left >= stage.right ? undefined :
+                                          `the controls (${controls.left}) overlap the picture (${stage.right})`;
+  }));
+  assert.equal(beside, undefined);
   assert.deepEqual(page.errors, []);
 });
