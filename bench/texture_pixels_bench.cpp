@@ -65,7 +65,7 @@ void BM_OneDieToWindowPixels(benchmark::State& state) {
   ClearPlayArea(bench.program.screen);
   const int scale = static_cast<int>(state.range(0));
   Surface surface(ScalingMode::kInteger, Screen::kWidth * scale, Screen::kHeight * scale);
-  const Area die{418, 80, 444, 106};
+  const Rect die{418, 80, 444, 106};
   for (auto _ : state) {
     const Rect changed = surface.picture.RectShowing(die, surface.rows.width, surface.rows.height);
     surface.picture.Draw(bench.program.screen, surface.rows, changed);

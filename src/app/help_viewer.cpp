@@ -13,7 +13,7 @@ enum class NavigationButton { kNone, kPrevious, kNext, kMenu };
 
 struct NavigationEntry {
   NavigationButton button;
-  Area area;
+  Rect area;
 };
 
 constexpr std::array<NavigationEntry, 3> kNavigationBar{{
@@ -22,8 +22,8 @@ constexpr std::array<NavigationEntry, 3> kNavigationBar{{
     {NavigationButton::kMenu, kMenuButtonArea},
 }};
 
-constexpr std::array<Area, kNavigationBar.size()> kNavigationAreas = [] {
-  std::array<Area, kNavigationBar.size()> areas{};
+constexpr std::array<Rect, kNavigationBar.size()> kNavigationAreas = [] {
+  std::array<Rect, kNavigationBar.size()> areas{};
   for (std::size_t i = 0; i < kNavigationBar.size(); ++i) {
     areas[i] = InsideOutline(kNavigationBar[i].area);
   }

@@ -8,9 +8,9 @@
 namespace kwibo {
 
 // The navigation bar below the pages, in the order it is drawn.
-inline constexpr Area kPreviousPageArea{10, 430, 90, 450};
-inline constexpr Area kNextPageArea{550, 430, 630, 450};
-inline constexpr Area kMenuButtonArea{270, 430, 370, 450};
+inline constexpr Rect kPreviousPageArea{10, 430, 90, 450};
+inline constexpr Rect kNextPageArea{550, 430, 630, 450};
+inline constexpr Rect kMenuButtonArea{270, 430, 370, 450};
 // Spacing -1 joins the hyphens into one line behind the arrow heads (codes
 // 17 and 16); the arrows read the same in every language.
 inline constexpr PlacedText kPreviousPageLabel{"\x11--------", {12, 432}, -1};

@@ -45,7 +45,7 @@ NextScreen ShowInfoScreen(Program& program) {
   DrawInfo(program.screen, program.glyphs, program.texts);
   mouse.MouseShow();
   // Where the click lands does not matter: anywhere leads back to the menu.
-  constexpr Area kAnywhere{0, 0, Screen::kWidth - 1, Screen::kHeight - 1};
+  constexpr Rect kAnywhere{0, 0, Screen::kWidth - 1, Screen::kHeight - 1};
   program.machine.ClickTargets(&kAnywhere, 1);
   mouse.MouseWaitClick();
   mouse.MouseHide();

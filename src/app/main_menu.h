@@ -11,7 +11,7 @@ namespace kwibo {
 
 // The buttons from top to bottom: play, help, info, exit; their labels are
 // the texts' menu_buttons.
-inline constexpr std::array<Area, 4> kMenuButtonAreas{{
+inline constexpr std::array<Rect, 4> kMenuButtonAreas{{
     {170, 70, 470, 120},
     {170, 150, 470, 200},
     {170, 230, 470, 280},

@@ -13,7 +13,7 @@ namespace kwibo {
 namespace {
 
 // The buttons take only the inside of their outlines.
-constexpr std::array<Area, 2> kChoiceAreas{InsideOutline(kYesButton), InsideOutline(kNoButton)};
+constexpr std::array<Rect, 2> kChoiceAreas{InsideOutline(kYesButton), InsideOutline(kNoButton)};
 
 void DrawDialog(GameContext& game) {
   Screen& screen = game.screen;

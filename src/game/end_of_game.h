@@ -9,9 +9,9 @@
 namespace kwibo {
 
 // The dialog over the full sheet and its two buttons.
-inline constexpr Area kDialog{220, 155, 420, 280};
-inline constexpr Area kYesButton{230, 235, 310, 275};
-inline constexpr Area kNoButton{330, 235, 410, 275};
+inline constexpr Rect kDialog{220, 155, 420, 280};
+inline constexpr Rect kYesButton{230, 235, 310, 275};
+inline constexpr Rect kNoButton{330, 235, 410, 275};
 
 // Whether every row of the sheet has been scored.
 bool SheetFull(std::string_view used_rows);

@@ -17,7 +17,7 @@ constexpr int DieX(int die) {
 inline constexpr int kDieY = 80;
 
 // The square that die i (1 to 5) is drawn in, and framed in to show it is held.
-constexpr Area DieSquare(int die) {
+constexpr Rect DieSquare(int die) {
   return {DieX(die), kDieY, DieX(die) + 26, kDieY + 26};
 }
 
@@ -29,15 +29,15 @@ constexpr int DieAt(Point click) {
   return 0;
 }
 
-inline constexpr Area kDiceArea{400, 70, 630, 270};
-inline constexpr Area kStatusBox{401, 170, 629, 269};
+inline constexpr Rect kDiceArea{400, 70, 630, 270};
+inline constexpr Rect kStatusBox{401, 170, 629, 269};
 
-inline constexpr Area kThrowButton{400, 300, 630, 350};
-inline constexpr Area kStopButton{400, 380, 630, 430};
+inline constexpr Rect kThrowButton{400, 300, 630, 350};
+inline constexpr Rect kStopButton{400, 380, 630, 430};
 
 // Both button areas run on to x 640, the right end of the cursor range, past
 // the drawn buttons.
-inline constexpr Area kThrowArea{400, 300, 640, 350};
-inline constexpr Area kStopArea{400, 380, 640, 430};
+inline constexpr Rect kThrowArea{400, 300, 640, 350};
+inline constexpr Rect kStopArea{400, 380, 640, 430};
 
 }  // namespace kwibo

@@ -16,8 +16,8 @@ constexpr int kMaxThrows = 3;
 
 // Everything the game screen's clicks act on: the buttons, the rows of the
 // sheet and the dice.
-constexpr std::array<Area, 2 + kRowCount + kDiceCount> kClickTargets = [] {
-  std::array<Area, 2 + kRowCount + kDiceCount> areas{kThrowArea, kStopArea};
+constexpr std::array<Rect, 2 + kRowCount + kDiceCount> kClickTargets = [] {
+  std::array<Rect, 2 + kRowCount + kDiceCount> areas{kThrowArea, kStopArea};
   for (int row = 1; row <= kRowCount; ++row) areas[1 + row] = SheetRow(row).click_band;
   for (int die = 1; die <= kDiceCount; ++die) areas[1 + kRowCount + die] = DieSquare(die);
   return areas;
@@ -36,7 +36,7 @@ void Throw(GameContext& game) {
 void ToggleHold(GameContext& game, int die) {
   char& mark = game.state.HoldMask[static_cast<std::size_t>(die - 1)];
   const bool hold = mark == '1';
-  const Area square = DieSquare(die);
+  const Rect square = DieSquare(die);
   game.mouse.MouseHide();
   game.screen.Box(square.x1, square.y1, square.x2, square.y2, hold ? vga::kRed : vga::kBlue);
   mark = hold ? '0' : '1';

@@ -11,7 +11,7 @@ namespace kwibo {
 // sheet, the posting of scores and totals, and the picking of a row by a click.
 
 // The cyan card; a click anywhere on it goes to the row picking.
-inline constexpr Area kSheet{10, 70, 340, 432};
+inline constexpr Rect kSheet{10, 70, 340, 432};
 
 // The grid: kGridLines lines kGridStep pixels apart from the top edge, the
 // column lines, and the lines that double some of the grid's and close the
@@ -29,11 +29,11 @@ inline constexpr int kScoreX = 300;
 // sheet that picks it. Its labels are the texts' row_labels.
 struct CategoryRow {
   int score_y;
-  Area click_band;
+  Rect click_band;
 };
 
 // A band across the whole width of the sheet, rows y1 to y2.
-constexpr Area SheetBand(int y1, int y2) {
+constexpr Rect SheetBand(int y1, int y2) {
   return {kSheet.x1, y1, kSheet.x2, y2};
 }
 

@@ -2,7 +2,7 @@
 
 namespace kwibo {
 
-void DrawButton(Screen& screen, const GlyphTable& glyphs, const Area& area,
+void DrawButton(Screen& screen, const GlyphTable& glyphs, const Rect& area,
                 const PlacedText& label) {
   screen.FilledBox(area.x1, area.y1, area.x2, area.y2, vga::kRed);
   screen.Box(area.x1, area.y1, area.x2, area.y2, vga::kYellow);

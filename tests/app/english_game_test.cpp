@@ -132,8 +132,8 @@ std::vector<Shown> Dialog(const ProgramTexts& texts, int total) {
 }
 
 // Where a text draws, cell by cell, with a pixel around it.
-Area Cells(const PlacedText& text) {
-  const Area cells = TextCells(text);
+Rect Cells(const PlacedText& text) {
+  const Rect cells = TextCells(text);
   return {cells.x1 - 1, cells.y1 - 1, cells.x2 + 1, cells.y2 + 1};
 }
 
@@ -176,7 +176,7 @@ void ExpectTextsShown(const Screen& screen, const std::vector<Shown>& shown,
 int DifferencesBesideTheTexts(const Screen& english, const Screen& dutch,
                               const std::vector<Shown>& english_texts,
                               const std::vector<Shown>& dutch_texts) {
-  std::vector<Area> texts;
+  std::vector<Rect> texts;
   for (const auto* list : {&english_texts, &dutch_texts}) {
     for (const Shown& text : *list) texts.push_back(Cells(text.text));
   }
@@ -184,7 +184,7 @@ int DifferencesBesideTheTexts(const Screen& english, const Screen& dutch,
   for (int y = 0; y < Screen::kHeight; ++y) {
     for (int x = 0; x < Screen::kWidth; ++x) {
       bool in_text = false;
-      for (const Area& area : texts) in_text = in_text || area.Contains(x, y);
+      for (const Rect& area : texts) in_text = in_text || area.Contains(x, y);
       if (!in_text && english.At(x, y) != dutch.At(x, y)) ++differences;
     }
   }

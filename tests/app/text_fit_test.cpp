@@ -36,14 +36,14 @@ constexpr Colour kInk = vga::kBlack;
 struct Fitted {
   std::string name;
   PlacedText text;
-  Area inside;
+  Rect inside;
   std::shared_ptr<const std::string> storage = nullptr;
 };
 
 // The pixels a text inks, drawn alone.
 struct Ink {
   std::vector<Point> pixels;
-  Area bounds{Screen::kWidth, Screen::kHeight, -1, -1};
+  Rect bounds{Screen::kWidth, Screen::kHeight, -1, -1};
 };
 
 class InkMeter {
@@ -73,13 +73,13 @@ class InkMeter {
 
 // A button's label inks none of its outline (the help viewer's next-page
 // arrow comes right up to it).
-Area InsideButton(const Area& button) {
+Rect InsideButton(const Rect& button) {
   return InsideOutline(button);
 }
 
 // The sheet's cell of a label: between the column lines around its pen
 // position and the grid lines above and below its middle.
-Area SheetCell(const PlacedText& label) {
+Rect SheetCell(const PlacedText& label) {
   std::vector<int> rows(kExtraLines.begin(), kExtraLines.end());
   for (int k = 0; k < kGridLines; ++k) rows.push_back(kSheet.y1 + kGridStep * k);
   const int middle = label.at.y + 8;
@@ -96,7 +96,7 @@ Area SheetCell(const PlacedText& label) {
 }
 
 Fitted WithNumber(std::string name, const TextAroundNumber& around, const std::string& number,
-                  Area inside) {
+                  Rect inside) {
   auto storage = std::make_shared<const std::string>(around.With(number));
   return {std::move(name), {*storage, around.at, around.spacing, around.scale}, inside, storage};
 }
@@ -105,11 +105,11 @@ Fitted WithNumber(std::string name, const TextAroundNumber& around, const std::s
 struct ScreenTexts {
   std::string name;
   std::vector<Fitted> texts;
-  std::vector<Area> obstacles;
+  std::vector<Rect> obstacles;
 };
 
-constexpr Area kPlayArea{0, kPlayAreaTop, Screen::kWidth - 1, kPlayAreaBottom};
-constexpr Area kPageArea{kHelpPageLeft, kHelpPageTop, kHelpPageRight - 1, kHelpPageBottom};
+constexpr Rect kPlayArea{0, kPlayAreaTop, Screen::kWidth - 1, kPlayAreaBottom};
+constexpr Rect kPageArea{kHelpPageLeft, kHelpPageTop, kHelpPageRight - 1, kHelpPageBottom};
 
 std::vector<ScreenTexts> ScreensOf(const ProgramTexts& texts) {
   std::vector<ScreenTexts> screens;
@@ -191,14 +191,14 @@ std::vector<ScreenTexts> ScreensOf(const ProgramTexts& texts) {
   return screens;
 }
 
-bool Within(const Area& inner, const Area& outer) {
+bool Within(const Rect& inner, const Rect& outer) {
   return inner.x1 >= outer.x1 && inner.y1 >= outer.y1 && inner.x2 <= outer.x2 &&
          inner.y2 <= outer.y2;
 }
 
 // Whether some pixel of one lies on or right beside (diagonals too) a pixel of the other.
 bool Touch(const Ink& a, const Ink& b) {
-  const Area near{b.bounds.x1 - 1, b.bounds.y1 - 1, b.bounds.x2 + 1, b.bounds.y2 + 1};
+  const Rect near{b.bounds.x1 - 1, b.bounds.y1 - 1, b.bounds.x2 + 1, b.bounds.y2 + 1};
   for (const Point& p : a.pixels) {
     if (!near.Contains(p)) continue;
     for (const Point& q : b.pixels) {
@@ -208,13 +208,13 @@ bool Touch(const Ink& a, const Ink& b) {
   return false;
 }
 
-bool TouchesArea(const Ink& ink, const Area& area) {
-  const Area near{area.x1 - 1, area.y1 - 1, area.x2 + 1, area.y2 + 1};
+bool TouchesArea(const Ink& ink, const Rect& area) {
+  const Rect near{area.x1 - 1, area.y1 - 1, area.x2 + 1, area.y2 + 1};
   return std::any_of(ink.pixels.begin(), ink.pixels.end(),
                      [&near](const Point& p) { return near.Contains(p); });
 }
 
-std::string Describe(const Area& area) {
+std::string Describe(const Rect& area) {
   return "(" + std::to_string(area.x1) + "," + std::to_string(area.y1) + ")-(" +
          std::to_string(area.x2) + "," + std::to_string(area.y2) + ")";
 }
@@ -223,7 +223,7 @@ class TextFit : public ::testing::TestWithParam<Language> {};
 
 TEST_P(TextFit, EveryTextStaysInItsPlaceAndClearOfItsNeighbours) {
   InkMeter meter;
-  const Area whole_screen{0, 0, Screen::kWidth - 1, Screen::kHeight - 1};
+  const Rect whole_screen{0, 0, Screen::kWidth - 1, Screen::kHeight - 1};
   for (const ScreenTexts& screen : ScreensOf(TextsOf(GetParam()))) {
     std::vector<Ink> inks;
     for (const Fitted& fitted : screen.texts) {
@@ -236,7 +236,7 @@ TEST_P(TextFit, EveryTextStaysInItsPlaceAndClearOfItsNeighbours) {
           << where << " runs off the screen: " << Describe(TextCells(fitted.text));
       EXPECT_TRUE(Within(ink.bounds, fitted.inside))
           << where << " inks " << Describe(ink.bounds) << ", outside " << Describe(fitted.inside);
-      for (const Area& obstacle : screen.obstacles) {
+      for (const Rect& obstacle : screen.obstacles) {
         EXPECT_FALSE(TouchesArea(ink, obstacle)) << where << " touches " << Describe(obstacle);
       }
       for (std::size_t other = 0; other < inks.size(); ++other) {

@@ -45,7 +45,7 @@ int ReadDieFace(const std::function<Rgb(int x, int y)>& colour_at, int x, int y)
 
 int ReadDie(const RgbImage& shot, int x, int y) {
   if (shot.pixels.empty()) return 0;
-  const Viewport viewport = LetterboxViewport(shot.width, shot.height);
+  const Rect viewport = LetterboxViewport(shot.width, shot.height);
   return ReadDieFace(
       [&](int screen_x, int screen_y) {
         const Point at = OutputCentreOf(viewport, screen_x, screen_y);

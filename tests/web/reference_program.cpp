@@ -218,16 +218,16 @@ int WindowPicture(const std::string& screen_file, int width, int height,
     }
   }
   const PixelFormat rgba{4, {0, 8}, {8, 8}, {16, 8}, 0xFF000000u, std::nullopt};
-  const Viewport viewport = ViewportFor(ScalingMode::kAuto, width, height);
+  const Rect viewport = ViewportFor(ScalingMode::kAuto, width, height);
   const ScaledPicture picture(viewport, rgba);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0xFF000000u);
   picture.Draw(screen, {pixels.data(), width, height, width * 4});
   std::ofstream(out_file, std::ios::binary)
       .write(reinterpret_cast<const char*>(pixels.data()),
              static_cast<std::streamsize>(pixels.size() * 4));
-  const Viewport& drawn = picture.viewport();
-  std::cout << "{\"x\":" << drawn.x << ",\"y\":" << drawn.y << ",\"width\":" << drawn.width
-            << ",\"height\":" << drawn.height << "}\n";
+  const Rect& drawn = picture.viewport();
+  std::cout << "{\"x\":" << drawn.x1 << ",\"y\":" << drawn.y1 << ",\"width\":" << drawn.width()
+            << ",\"height\":" << drawn.height() << "}\n";
   return 0;
 }
 

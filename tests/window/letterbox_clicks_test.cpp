@@ -38,8 +38,8 @@ class LetterboxClicksTest : public ::testing::Test {
   // and far right, near the window's edge.
   std::vector<Point> BesideRow(int y) const {
     const int row = session_.WindowPointOf({0, y}).y;
-    const int right = session_.viewport().x + session_.viewport().width;
-    return {{session_.viewport().x / 2, row}, {right + 1, row}, {right + 170, row}};
+    const int right = session_.viewport().x2 + 1;
+    return {{session_.viewport().x1 / 2, row}, {right + 1, row}, {right + 170, row}};
   }
 
   // Presses the left button at one window point and releases it at another,

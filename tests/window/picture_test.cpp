@@ -20,11 +20,11 @@ namespace {
 using namespace std::chrono_literals;
 
 // The buttons as drawn, both corners included.
-constexpr Area kSpelen{170, 70, 470, 120}, kHelpButton{170, 150, 470, 200},
+constexpr Rect kSpelen{170, 70, 470, 120}, kHelpButton{170, 150, 470, 200},
     kInfoButton{170, 230, 470, 280}, kEindeButton{170, 310, 470, 360};
-constexpr Area kDobbellenButton{400, 300, 630, 350}, kStoppenButton{400, 380, 630, 430};
+constexpr Rect kDobbellenButton{400, 300, 630, 350}, kStoppenButton{400, 380, 630, 430};
 
-std::vector<Point> CornersOf(const Area& area) {
+std::vector<Point> CornersOf(const Rect& area) {
   return {{area.x1, area.y1}, {area.x2, area.y1}, {area.x1, area.y2}, {area.x2, area.y2}};
 }
 
@@ -80,7 +80,7 @@ struct WindowCase {
   const char* name;
   ScalingMode mode;
   int width, height;  // 0: as the window opens, at scale 2 on the 1600x1200 screen
-  Viewport picture;
+  Rect picture;
 };
 
 void PrintTo(const WindowCase& c, std::ostream* out) {
@@ -132,12 +132,13 @@ TEST_P(ScalingModes, PlaceThePictureAndTakeClicksOnEveryButtonCorner) {
 INSTANTIATE_TEST_SUITE_P(
     WindowSizes, ScalingModes,
     ::testing::Values(
-        WindowCase{"AutoAsOpened", ScalingMode::kAuto, 0, 0, {0, 0, 1280, 960}},
-        WindowCase{"AutoWholeScaleWithBars", ScalingMode::kAuto, 1440, 1050, {80, 45, 1280, 960}},
-        WindowCase{"AutoFitted", ScalingMode::kAuto, 1366, 768, {171, 0, 1024, 768}},
-        WindowCase{"FitWide", ScalingMode::kFit, 1200, 800, {67, 0, 1066, 800}},
-        WindowCase{"FitTall", ScalingMode::kFit, 1000, 800, {0, 25, 1000, 750}},
-        WindowCase{"Integer", ScalingMode::kInteger, 1000, 800, {180, 160, 640, 480}}),
+        WindowCase{"AutoAsOpened", ScalingMode::kAuto, 0, 0, Rect::Sized(0, 0, 1280, 960)},
+        WindowCase{"AutoWholeScaleWithBars", ScalingMode::kAuto, 1440, 1050,
+                   Rect::Sized(80, 45, 1280, 960)},
+        WindowCase{"AutoFitted", ScalingMode::kAuto, 1366, 768, Rect::Sized(171, 0, 1024, 768)},
+        WindowCase{"FitWide", ScalingMode::kFit, 1200, 800, Rect::Sized(67, 0, 1066, 800)},
+        WindowCase{"FitTall", ScalingMode::kFit, 1000, 800, Rect::Sized(0, 25, 1000, 750)},
+        WindowCase{"Integer", ScalingMode::kInteger, 1000, 800, Rect::Sized(180, 160, 640, 480)}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 // A screen smaller than the picture (a small VNC session): the window on it,

@@ -155,7 +155,7 @@ class WindowCloseTest : public ::testing::TestWithParam<Case> {
   std::unique_ptr<ChildProcess> kwibo_;
   std::unique_ptr<ChildProcess> clicker_;
   XWindowId window_ = 0;
-  Viewport viewport_;
+  Rect viewport_;
 };
 
 TEST_P(WindowCloseTest, EndsWithTheFarewellAndStatusZero) {

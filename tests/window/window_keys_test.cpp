@@ -167,8 +167,8 @@ TEST_F(WindowKeysTest, FullscreenKeysCoverTheScreenAndGiveTheWindowBack) {
 TEST_F(WindowKeysTest, StartsFullscreenPlaysThereAndEscapeLeavesIt) {
   ASSERT_NO_FATAL_FAILURE(Start({"--fullscreen"}));
   ASSERT_TRUE(Becomes(kWholeScreen));
-  const Viewport picture = ViewportFor(scaling_, kScreenWidth, kScreenHeight);
-  EXPECT_EQ(picture, (Viewport{171, 0, 1024, 768}));
+  const Rect picture = ViewportFor(scaling_, kScreenWidth, kScreenHeight);
+  EXPECT_EQ(picture, Rect::Sized(171, 0, 1024, 768));
   ASSERT_TRUE(Shows(ScreenAfter({}), "the main menu over the whole screen"));
   ASSERT_NO_FATAL_FAILURE(Click(click::kSpelen));
   ASSERT_TRUE(Shows(ScreenAfter({click::kSpelen}), "the game over the whole screen"));

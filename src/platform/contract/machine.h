@@ -11,7 +11,7 @@ namespace kwibo {
 // out but does not draw on.
 class Screen;
 // A rectangle of the screen (platform/util/geometry.h).
-struct Area;
+struct Rect;
 
 // Clock ticks of the PC timer, in which tone durations are given.
 inline constexpr double kTicksPerSecond = 18.2;
@@ -49,7 +49,7 @@ class Machine {
   // the same areas its hit tests compare with. A machine may show the player
   // which one a press is over (the page outlines it under a finger); the
   // game's behaviour never depends on it.
-  virtual void ClickTargets(const Area* areas, std::size_t count) {
+  virtual void ClickTargets(const Rect* areas, std::size_t count) {
     static_cast<void>(areas);
     static_cast<void>(count);
   }

@@ -6,6 +6,7 @@
 
 #include "platform/contract/machine.h"
 #include "platform/memory/scripted_mouse_driver.h"
+#include "platform/pc/screen.h"
 
 namespace kwibo {
 

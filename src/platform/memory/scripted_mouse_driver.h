@@ -38,10 +38,10 @@ class ScriptedMouseDriver : public MouseCore {
   std::size_t steps_left() const { return script_.size(); }
   int x() const { return pointer().x; }
   int y() const { return pointer().y; }
-  int min_x() const { return range().min_x; }
-  int max_x() const { return range().max_x; }
-  int min_y() const { return range().min_y; }
-  int max_y() const { return range().max_y; }
+  int min_x() const { return range().x1; }
+  int max_x() const { return range().x2; }
+  int min_y() const { return range().y1; }
+  int max_y() const { return range().y2; }
 
  private:
   PointerState NextButtonState(bool wait_begins) override;

@@ -46,18 +46,18 @@ void MouseCore::Interrupt(MouseRegisters& registers) {
       registers.bx = 0;
       return;
     case MouseRequest::kHorizontalRange:
-      SetRange(range_.min_x, range_.max_x, registers.cx, registers.dx);
+      SetRange(range_.x1, range_.x2, registers.cx, registers.dx);
       return;
     case MouseRequest::kVerticalRange:
-      SetRange(range_.min_y, range_.max_y, registers.cx, registers.dx);
+      SetRange(range_.y1, range_.y2, registers.cx, registers.dx);
       return;
   }
   // Any other request is not one of this driver's: the registers stay as they are.
 }
 
 void MouseCore::Follow(const PointerState& pointer) {
-  pointer_ = {pointer.buttons, std::clamp(pointer.x, range_.min_x, range_.max_x),
-              std::clamp(pointer.y, range_.min_y, range_.max_y)};
+  pointer_ = {pointer.buttons, std::clamp(pointer.x, range_.x1, range_.x2),
+              std::clamp(pointer.y, range_.y1, range_.y2)};
 }
 
 void MouseCore::Reset(MouseRegisters& registers) {
@@ -67,9 +67,9 @@ void MouseCore::Reset(MouseRegisters& registers) {
     return;
   }
   SetHideCount(1);
-  range_ = MouseRange{};
+  range_ = kWholeScreen;
   RangeSet(range_);
-  Follow({pointer_.buttons, Screen::kWidth / 2, Screen::kHeight / 2});
+  Follow({pointer_.buttons, kScreenWidth / 2, kScreenHeight / 2});
   PointerPlaced(pointer_.x, pointer_.y);
   registers.ax = kDriverInstalled;
   registers.bx = kButtonCount;

@@ -3,25 +3,16 @@
 #include <cstdint>
 
 #include "platform/contract/mouse_driver.h"
-#include "platform/pc/screen.h"
+#include "platform/pc/screen_size.h"
+#include "platform/util/geometry.h"
 
 namespace kwibo {
-
-// The pointer range the program set with the range requests, in screen pixels,
-// both ends included.
-struct MouseRange {
-  int min_x = 0;
-  int max_x = Screen::kWidth - 1;
-  int min_y = 0;
-  int max_y = Screen::kHeight - 1;
-  friend bool operator==(const MouseRange&, const MouseRange&) = default;
-};
 
 // The buttons held and where the pointer is, in screen pixels.
 struct PointerState {
   std::uint16_t buttons = 0;
-  int x = Screen::kWidth / 2;
-  int y = Screen::kHeight / 2;
+  int x = kScreenWidth / 2;
+  int y = kScreenHeight / 2;
 };
 
 // What every mouse driver of this program does alike, whatever feeds it: it
@@ -37,7 +28,9 @@ class MouseCore : public MouseDriver {
   void Interrupt(MouseRegisters& registers) final;
 
   bool cursor_visible() const { return hide_count_ == 0; }
-  const MouseRange& range() const { return range_; }
+  // The pointer range the program set with the range requests, in screen
+  // pixels, both ends included.
+  const Rect& range() const { return range_; }
   // The pointer as the position request answers it, always inside the range.
   const PointerState& pointer() const { return pointer_; }
 
@@ -59,7 +52,7 @@ class MouseCore : public MouseDriver {
   // within a range.
   virtual void CursorShown(bool /*visible*/) {}
   virtual void PointerPlaced(int /*x*/, int /*y*/) {}
-  virtual void RangeSet(const MouseRange& /*range*/) {}
+  virtual void RangeSet(const Rect& /*range*/) {}
 
   void Reset(MouseRegisters& registers);
   void SetHideCount(int count);
@@ -69,7 +62,7 @@ class MouseCore : public MouseDriver {
 
   bool mouse_present_;
   int hide_count_ = 1;
-  MouseRange range_;
+  Rect range_ = kWholeScreen;
   PointerState pointer_;
   bool waiting_ = false;
 };

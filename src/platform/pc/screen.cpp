@@ -10,12 +10,11 @@ namespace kwibo {
 namespace {
 
 // The part of the rectangle between two corners that lies on the screen.
-std::optional<Area> OnScreen(int x1, int y1, int x2, int y2) {
+std::optional<Rect> OnScreen(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  const Area area{std::max(x1, 0), std::max(y1, 0), std::min(x2, Screen::kWidth - 1),
-                  std::min(y2, Screen::kHeight - 1)};
-  if (area.x1 > area.x2 || area.y1 > area.y2) return std::nullopt;
+  const Rect area = Rect{x1, y1, x2, y2}.Intersection(kWholeScreen);
+  if (area.empty()) return std::nullopt;
   return area;
 }
 
@@ -27,23 +26,16 @@ void Screen::Clear() {
   ++generation_;
 }
 
-std::optional<Area> Screen::TakeChanges() {
-  std::optional<Area> changes;
+std::optional<Rect> Screen::TakeChanges() {
+  std::optional<Rect> changes;
   changes.swap(changes_);
   return changes;
 }
 
 void Screen::Touch(int x1, int y1, int x2, int y2) {
-  const std::optional<Area> area = OnScreen(x1, y1, x2, y2);
+  const std::optional<Rect> area = OnScreen(x1, y1, x2, y2);
   if (!area) return;
-  if (!changes_) {
-    changes_ = area;
-    return;
-  }
-  changes_->x1 = std::min(changes_->x1, area->x1);
-  changes_->y1 = std::min(changes_->y1, area->y1);
-  changes_->x2 = std::max(changes_->x2, area->x2);
-  changes_->y2 = std::max(changes_->y2, area->y2);
+  changes_ = changes_ ? changes_->Union(*area) : *area;
 }
 
 void Screen::Plot(int x, int y, Colour colour) {
@@ -91,7 +83,7 @@ void Screen::Box(int x1, int y1, int x2, int y2, Colour colour) {
 }
 
 void Screen::FilledBox(int x1, int y1, int x2, int y2, Colour colour) {
-  const std::optional<Area> area = OnScreen(x1, y1, x2, y2);
+  const std::optional<Rect> area = OnScreen(x1, y1, x2, y2);
   if (!area) return;
   // Only the pixels that take a new colour count as changed: the game clears
   // areas (the status box, the sheet's cells) that are mostly of that colour

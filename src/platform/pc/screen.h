@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/pc/screen_size.h"
 #include "platform/util/geometry.h"
 
 namespace kwibo {
@@ -36,8 +37,8 @@ inline constexpr Colour kWhite = 15;
 // to the screen, so rectangles that run to x 640 or y 480 simply lose the part beyond.
 class Screen {
  public:
-  static constexpr int kWidth = 640;
-  static constexpr int kHeight = 480;
+  static constexpr int kWidth = kScreenWidth;
+  static constexpr int kHeight = kScreenHeight;
   using Pixels = std::array<Colour, std::size_t{kWidth} * kHeight>;
 
   // Clears every pixel to colour 0, as opening the graphics screen does.
@@ -68,14 +69,15 @@ class Screen {
 
   const Pixels& pixels() const { return pixels_; }
 
-  // Goes up with every drawing request, so a presenter can tell whether the
-  // picture changed since it last looked.
+  // Goes up with every drawing request, whether or not it changed a pixel:
+  // the tests count on it to tell that a click drew nothing at all. What a
+  // window shows follows TakeChanges alone.
   std::uint64_t generation() const { return generation_; }
 
-  // The smallest area holding every pixel drawn since the last call, so that
-  // a presenter converts only that part; nothing when no pixel was drawn. A
+  // The smallest rectangle holding every pixel drawn since the last call, so
+  // that the window machine presents only that part; nothing when no pixel was drawn. A
   // filled box counts only the pixels it gave a new colour.
-  std::optional<Area> TakeChanges();
+  std::optional<Rect> TakeChanges();
 
  private:
   void Plot(int x, int y, Colour colour);
@@ -85,7 +87,7 @@ class Screen {
   Pixels pixels_{};
   Colour colour_ = vga::kWhite;
   std::uint64_t generation_ = 0;
-  std::optional<Area> changes_;
+  std::optional<Rect> changes_;
 };
 
 }  // namespace kwibo

@@ -98,7 +98,7 @@ void SdlMachine::MovePointer(int x, int y) {
   pointer().Confine(range_);
 }
 
-void SdlMachine::ConfinePointer(const MouseRange& range) {
+void SdlMachine::ConfinePointer(const Rect& range) {
   range_ = range;
   if (window_) pointer().Confine(range);
 }
@@ -155,7 +155,7 @@ void SdlMachine::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-      pointer().Confine(MouseRange{});
+      pointer().Confine(kWholeScreen);
       return;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:

@@ -33,7 +33,7 @@ class SdlMachine : public WindowMachine {
 
  private:
   // WindowMachine
-  bool Present(const Screen& screen, const std::optional<Area>& changes) override {
+  bool Present(const Screen& screen, const std::optional<Rect>& changes) override {
     return window_ && window_->Present(screen, changes);
   }
   void AwaitEvents(std::optional<Clock::duration> longest) override;
@@ -46,7 +46,7 @@ class SdlMachine : public WindowMachine {
   // PointerWindow, through WindowMachine
   void ShowPointer(bool visible) override;
   void MovePointer(int x, int y) override;
-  void ConfinePointer(const MouseRange& range) override;
+  void ConfinePointer(const Rect& range) override;
 
   // The system pointer over the window; only while there is a window.
   WindowPointer pointer() const { return WindowPointer(*window_); }
@@ -66,7 +66,7 @@ class SdlMachine : public WindowMachine {
   std::unique_ptr<SdlWindow> window_;
   // The range the mouse driver holds the pointer to, for holding it again
   // when the window moves, comes back or changes its layout.
-  MouseRange range_;
+  Rect range_;
   bool console_lost_ = false;  // a line failed to reach standard output
 };
 

@@ -17,11 +17,11 @@ namespace {
 // on it where it does not.
 struct FirstPlace {
   SDL_Rect window;
-  Viewport minimum;
+  Rect minimum;
 };
 
 FirstPlace FirstPlaceFor(ScalingMode scaling) {
-  const Viewport screen_size = LetterboxViewport(Screen::kWidth, Screen::kHeight);
+  const Rect screen_size = LetterboxViewport(Screen::kWidth, Screen::kHeight);
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
     SDL_ClearError();
@@ -30,12 +30,13 @@ FirstPlace FirstPlaceFor(ScalingMode scaling) {
   }
   const bool smaller = usable.w < Screen::kWidth || usable.h < Screen::kHeight;
   if (smaller && scaling != ScalingMode::kInteger) {
-    const Viewport fitted = FitViewport(usable.w, usable.h);
-    return {{usable.x, usable.y, fitted.width, fitted.height}, fitted};
+    const Rect fitted = FitViewport(usable.w, usable.h);
+    return {{usable.x, usable.y, fitted.width(), fitted.height()}, fitted};
   }
-  const Viewport whole = LetterboxViewport(usable.w, usable.h);
-  if (smaller) return {{usable.x, usable.y, whole.width, whole.height}, whole};
-  return {{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole.width, whole.height}, screen_size};
+  const Rect whole = LetterboxViewport(usable.w, usable.h);
+  if (smaller) return {{usable.x, usable.y, whole.width(), whole.height()}, whole};
+  return {{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole.width(), whole.height()},
+          screen_size};
 }
 
 SDL_Window* CreateWindow(const SDL_Rect& place) {
@@ -81,7 +82,7 @@ SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
       if (!window_) throw SdlError("SDL_CreateWindow");
     }
   }
-  SDL_SetWindowMinimumSize(window_.get(), place.minimum.width, place.minimum.height);
+  SDL_SetWindowMinimumSize(window_.get(), place.minimum.width(), place.minimum.height());
 
   // The first look at the surface says whether this window can show the
   // picture at all, while that is still an error in opening it.
@@ -142,19 +143,19 @@ const ScaledPicture& SdlWindow::PictureFor(const SDL_Surface& surface) {
 
 void SdlWindow::PaintBars(SDL_Surface& surface) {
   // The bars around the picture; the picture itself is drawn over next.
-  const Viewport& viewport = layout_.viewport;
-  const int below = viewport.y + viewport.height;
-  const int right = viewport.x + viewport.width;
+  const Rect& viewport = layout_.viewport;
+  const int below = viewport.y2 + 1;
+  const int right = viewport.x2 + 1;
   const SDL_Rect bars[] = {
-      {0, 0, surface.w, viewport.y},
+      {0, 0, surface.w, viewport.y1},
       {0, below, surface.w, surface.h - below},
-      {0, viewport.y, viewport.x, viewport.height},
-      {right, viewport.y, surface.w - right, viewport.height},
+      {0, viewport.y1, viewport.x1, viewport.height()},
+      {right, viewport.y1, surface.w - right, viewport.height()},
   };
   SDL_FillRects(&surface, bars, 4, SDL_MapRGB(surface.format, 0, 0, 0));
 }
 
-bool SdlWindow::Present(const Screen& screen, const std::optional<Area>& changes) {
+bool SdlWindow::Present(const Screen& screen, const std::optional<Rect>& changes) {
   if (!changes && !repaint_) return false;
   SDL_Surface& surface = Surface();
   const ScaledPicture& picture = PictureFor(surface);
@@ -170,9 +171,9 @@ bool SdlWindow::Present(const Screen& screen, const std::optional<Area>& changes
   } else {
     const Rect changed = picture.RectShowing(*changes, surface.w, surface.h);
     // Changes that the window does not show (it is smaller than the picture).
-    if (changed.width == 0) return false;
+    if (changed.empty()) return false;
     picture.Draw(screen, rows, changed);
-    const SDL_Rect rect{changed.x, changed.y, changed.width, changed.height};
+    const SDL_Rect rect{changed.x1, changed.y1, changed.width(), changed.height()};
     sent = SDL_UpdateWindowSurfaceRects(window_.get(), &rect, 1) == 0;
   }
   drawn_surface_ = &surface;

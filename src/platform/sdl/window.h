@@ -20,7 +20,7 @@ namespace kwibo {
 // (output) pixels, and how many of those make one window coordinate, the unit
 // of mouse events (more than one on a HiDPI display).
 struct WindowLayout {
-  Viewport viewport;
+  Rect viewport;
   double output_per_window_x = 1.0;
   double output_per_window_y = 1.0;
 };
@@ -43,7 +43,7 @@ class SdlWindow {
   // when a picture went out. Throws SdlError when the window has no surface
   // to draw into: none of a packed format of 1 to 4 bytes a pixel, nor of
   // palettised bytes with the colours allocated.
-  bool Present(const Screen& screen, const std::optional<Area>& changes);
+  bool Present(const Screen& screen, const std::optional<Rect>& changes);
   // The window was exposed or restored: draw all of it at the next Present.
   void NeedsRepaint() { repaint_ = true; }
   // The window's size changed: places the picture anew.

@@ -13,7 +13,7 @@ namespace kwibo {
 
 int WindowPointer::scale() const {
   const WindowLayout& layout = window_.layout();
-  const double scale = double(layout.viewport.width) / Screen::kWidth;
+  const double scale = double(layout.viewport.width()) / Screen::kWidth;
   return std::max(1, static_cast<int>(std::lround(scale / layout.output_per_window_x)));
 }
 
@@ -39,38 +39,36 @@ void WindowPointer::Warp(Point at) const {
   SDL_WarpMouseInWindow(window_.handle(), point.x, point.y);
 }
 
-bool WindowPointer::Holds(const MouseRange& range) {
+bool WindowPointer::Holds(const Rect& range) {
   // On DOS a range as large as the screen only kept the cursor on the display;
   // here that would trap the desktop's pointer in the window, so only a
   // narrower range (a dialog's) holds the pointer.
-  return range.min_x > 0 || range.min_y > 0 || range.max_x < Screen::kWidth - 1 ||
-         range.max_y < Screen::kHeight - 1;
+  return range.x1 > 0 || range.y1 > 0 || range.x2 < Screen::kWidth - 1 ||
+         range.y2 < Screen::kHeight - 1;
 }
 
-void WindowPointer::FollowWindow(const MouseRange& range) const {
+void WindowPointer::FollowWindow(const Rect& range) const {
   if (!Holds(range)) return;
   // A moved window leaves the pointer where it was on the desktop: it goes
   // back over the screen pixel it was last seen over, kept within the range.
   int x = 0, y = 0;
   SDL_GetMouseState(&x, &y);
   const Point last = ScreenPixelAt(x, y);
-  Warp(
-      {std::clamp(last.x, range.min_x, range.max_x), std::clamp(last.y, range.min_y, range.max_y)});
+  Warp({std::clamp(last.x, range.x1, range.x2), std::clamp(last.y, range.y1, range.y2)});
   Confine(range);
 }
 
-void WindowPointer::Confine(const MouseRange& range) const {
+void WindowPointer::Confine(const Rect& range) const {
   if (!Holds(range)) {
     SDL_SetWindowMouseRect(window_.handle(), nullptr);
     return;
   }
   const WindowLayout& layout = window_.layout();
-  const Rect output =
-      OutputRectOf(layout.viewport, range.min_x, range.min_y, range.max_x, range.max_y);
-  const int left = static_cast<int>(std::ceil(output.x / layout.output_per_window_x));
-  const int top = static_cast<int>(std::ceil(output.y / layout.output_per_window_y));
-  const int right = static_cast<int>((output.x + output.width) / layout.output_per_window_x);
-  const int bottom = static_cast<int>((output.y + output.height) / layout.output_per_window_y);
+  const Rect output = OutputRectOf(layout.viewport, range.x1, range.y1, range.x2, range.y2);
+  const int left = static_cast<int>(std::ceil(output.x1 / layout.output_per_window_x));
+  const int top = static_cast<int>(std::ceil(output.y1 / layout.output_per_window_y));
+  const int right = static_cast<int>((output.x2 + 1) / layout.output_per_window_x);
+  const int bottom = static_cast<int>((output.y2 + 1) / layout.output_per_window_y);
   const SDL_Rect rect{left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
   SDL_SetWindowMouseRect(window_.handle(), &rect);
 }

@@ -22,14 +22,14 @@ class WindowPointer {
   // again after).
   void Warp(Point at) const;
   // Holds the pointer over the range where the window now is.
-  void Confine(const MouseRange& range) const;
+  void Confine(const Rect& range) const;
   // After the window moved: the pointer, when held, moves with it and is held
   // again.
-  void FollowWindow(const MouseRange& range) const;
+  void FollowWindow(const Rect& range) const;
 
  private:
   // Whether the range is narrow enough to hold the pointer to.
-  static bool Holds(const MouseRange& range);
+  static bool Holds(const Rect& range);
   Point WindowPointOf(Point at) const;
 
   const SdlWindow& window_;

@@ -17,8 +17,6 @@ std::array<std::uint32_t, 16> RgbaColours() {
   return colours;
 }
 
-constexpr Area kWholeScreen{0, 0, Screen::kWidth - 1, Screen::kHeight - 1};
-
 }  // namespace
 
 WebCanvas::WebCanvas() : screen_rgba_(static_cast<std::size_t>(Screen::kWidth) * Screen::kHeight) {}
@@ -28,15 +26,15 @@ bool WebCanvas::FollowPageSize() {
   if (page_ == page && picture_) return false;
   page_ = page;
   // The window's own rule for a window of this size.
-  const Viewport placed = ViewportFor(ScalingMode::kAuto, page.width, page.height);
-  picture_.emplace(Viewport{0, 0, placed.width, placed.height}, kRgba);
-  const Viewport& drawn = picture_->viewport();
-  picture_rgba_.assign(static_cast<std::size_t>(drawn.width) * drawn.height, 0);
-  web_page::PlacePicture({placed.x, placed.y, drawn.width, drawn.height});
+  const Rect placed = ViewportFor(ScalingMode::kAuto, page.width, page.height);
+  picture_.emplace(Rect::Sized(0, 0, placed.width(), placed.height()), kRgba);
+  const Rect& drawn = picture_->viewport();
+  picture_rgba_.assign(static_cast<std::size_t>(drawn.width()) * drawn.height(), 0);
+  web_page::PlacePicture(Rect::Sized(placed.x1, placed.y1, drawn.width(), drawn.height()));
   return true;
 }
 
-void WebCanvas::SendScreenPixels(const Screen& screen, const Area& changed) {
+void WebCanvas::SendScreenPixels(const Screen& screen, const Rect& changed) {
   static const std::array<std::uint32_t, 16> colours = RgbaColours();
   const Screen::Pixels& pixels = screen.pixels();
   for (int y = changed.y1; y <= changed.y2; ++y) {
@@ -45,24 +43,25 @@ void WebCanvas::SendScreenPixels(const Screen& screen, const Area& changed) {
       screen_rgba_[i] = colours[pixels[i] & 0x0F];
     }
   }
-  web_page::PutScreenPixels(screen_rgba_.data(), changed.x1, changed.y1,
-                            changed.x2 - changed.x1 + 1, changed.y2 - changed.y1 + 1);
+  web_page::PutScreenPixels(screen_rgba_.data(), changed.x1, changed.y1, changed.width(),
+                            changed.height());
 }
 
-bool WebCanvas::Present(const Screen& screen, const std::optional<Area>& changes) {
+bool WebCanvas::Present(const Screen& screen, const std::optional<Rect>& changes) {
   const bool whole = FollowPageSize() || whole_;
   whole_ = false;
-  const std::optional<Area> changed = whole ? kWholeScreen : changes;
+  const std::optional<Rect> changed = whole ? kWholeScreen : changes;
   if (!changed) return false;
   SendScreenPixels(screen, *changed);
 
-  const Viewport& viewport = picture_->viewport();
-  const PixelRows rows{picture_rgba_.data(), viewport.width, viewport.height, viewport.width * 4};
-  const Rect shown = whole ? Rect{0, 0, viewport.width, viewport.height}
-                           : picture_->RectShowing(*changed, viewport.width, viewport.height);
-  if (shown.width == 0) return true;
+  const Rect& viewport = picture_->viewport();
+  const PixelRows rows{picture_rgba_.data(), viewport.width(), viewport.height(),
+                       viewport.width() * 4};
+  const Rect shown =
+      whole ? viewport : picture_->RectShowing(*changed, viewport.width(), viewport.height());
+  if (shown.empty()) return true;
   picture_->Draw(screen, rows, shown);
-  web_page::PutPicture(picture_rgba_.data(), viewport.width, shown);
+  web_page::PutPicture(picture_rgba_.data(), viewport.width(), shown);
   return true;
 }
 

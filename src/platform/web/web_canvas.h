@@ -25,7 +25,7 @@ class WebCanvas {
   // Sends the changes the screen reports since the last present (the whole
   // picture after Invalidate or when the page's size changed); true when a
   // picture went out.
-  bool Present(const Screen& screen, const std::optional<Area>& changes);
+  bool Present(const Screen& screen, const std::optional<Rect>& changes);
   // The canvas holds nothing of ours (it was shown afresh): the next present
   // sends the whole picture.
   void Invalidate() { whole_ = true; }
@@ -33,7 +33,7 @@ class WebCanvas {
  private:
   // Lays the picture out anew when the page's size changed; true then.
   bool FollowPageSize();
-  void SendScreenPixels(const Screen& screen, const Area& changed);
+  void SendScreenPixels(const Screen& screen, const Rect& changed);
 
   std::vector<std::uint32_t> screen_rgba_;  // the game's pixels, as RGBA
   std::optional<web_page::PageSize> page_;

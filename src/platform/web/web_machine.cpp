@@ -45,13 +45,13 @@ class WebMachine : public WindowMachine {
 
   void Beep() override { speaker_.Beep(); }
   double SecondsSinceMidnight() override { return LocalSecondsSinceMidnight(); }
-  void ClickTargets(const Area* areas, std::size_t count) override {
+  void ClickTargets(const Rect* areas, std::size_t count) override {
     web_page::SetClickTargets({areas, count});
   }
 
  private:
   // WindowMachine
-  bool Present(const Screen& screen, const std::optional<Area>& changes) override {
+  bool Present(const Screen& screen, const std::optional<Rect>& changes) override {
     return canvas_.Present(screen, changes);
   }
   void AwaitEvents(std::optional<Clock::duration> longest) override {
@@ -86,7 +86,7 @@ class WebMachine : public WindowMachine {
   // A page cannot move the system's pointer: the game's arrow moves, and the
   // driver takes the new position as the pointer's.
   void MovePointer(int x, int y) override { web_page::MoveArrow(x, y); }
-  void ConfinePointer(const MouseRange& range) override { web_page::ConfineArrow(range); }
+  void ConfinePointer(const Rect& range) override { web_page::ConfineArrow(range); }
 
   WebCanvas canvas_;
   WebSpeaker speaker_;

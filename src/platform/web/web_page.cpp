@@ -77,18 +77,18 @@ PageSize PageDevicePixels() {
   return {size[0], size[1]};
 }
 
-void PlacePicture(const Viewport& viewport) {
-  kwibo_place_picture(viewport.x, viewport.y, viewport.width, viewport.height);
+void PlacePicture(const Rect& viewport) {
+  kwibo_place_picture(viewport.x1, viewport.y1, viewport.width(), viewport.height());
 }
 
 void PutPicture(const std::uint32_t* rgba, int width, const Rect& rect) {
-  kwibo_put_picture(rgba, width, rect.x, rect.y, rect.width, rect.height);
+  kwibo_put_picture(rgba, width, rect.x1, rect.y1, rect.width(), rect.height());
 }
 
-void SetClickTargets(std::span<const Area> areas) {
+void SetClickTargets(std::span<const Rect> areas) {
   std::vector<int> corners;
   corners.reserve(4 * areas.size());
-  for (const Area& area : areas)
+  for (const Rect& area : areas)
     corners.insert(corners.end(), {area.x1, area.y1, area.x2, area.y2});
   kwibo_set_click_targets(corners.data(), areas.size());
 }
@@ -122,8 +122,8 @@ void ShowArrow(bool visible) {
 void MoveArrow(int x, int y) {
   kwibo_move_arrow(x, y);
 }
-void ConfineArrow(const MouseRange& range) {
-  kwibo_confine_arrow(range.min_x, range.max_x, range.min_y, range.max_y);
+void ConfineArrow(const Rect& range) {
+  kwibo_confine_arrow(range.x1, range.x2, range.y1, range.y2);
 }
 
 int AudioSampleRate() {

@@ -31,13 +31,13 @@ struct PageSize {
 PageSize PageDevicePixels();
 // Where the picture stands on the page, in device pixels: its canvas takes
 // that many pixels, so the browser shows them one for one.
-void PlacePicture(const Viewport& viewport);
+void PlacePicture(const Rect& viewport);
 // Copies the given rectangle of the picture (RGBA, `width` pixels a row, as
 // large as the viewport last placed) onto its canvas.
 void PutPicture(const std::uint32_t* rgba, int width, const Rect& rect);
 
 // The areas the screen's clicks act on, in screen pixels.
-void SetClickTargets(std::span<const Area> areas);
+void SetClickTargets(std::span<const Rect> areas);
 
 // A line on the terminal; errors also go to the browser's console.
 void PrintLine(std::string_view line);
@@ -64,7 +64,7 @@ void SleepUntilPointerEvent(std::optional<double> longest_milliseconds);
 void SetArrowImage(const CursorImage& image);
 void ShowArrow(bool visible);
 void MoveArrow(int x, int y);
-void ConfineArrow(const MouseRange& range);
+void ConfineArrow(const Rect& range);
 
 // The sample rate of the page's sound, or 0 while it has none.
 int AudioSampleRate();

@@ -34,8 +34,7 @@ void EventMouseDriver::ButtonChanged(std::uint16_t button, bool down, Point at) 
   // or outside the window) is not a click on it: were it taken, clamped to
   // the edge, it would act on whatever lies there. Only the pointer moves; a
   // press held from the screen stays held until a release over the screen.
-  const bool on_screen = at.x >= 0 && at.x < Screen::kWidth && at.y >= 0 && at.y < Screen::kHeight;
-  if (!on_screen) {
+  if (!kWholeScreen.Contains(at)) {
     PointerMoved(at);
     return;
   }

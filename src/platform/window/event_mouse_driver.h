@@ -24,7 +24,7 @@ class PointerWindow {
   // Puts the system pointer over the given screen pixel.
   virtual void MovePointer(int x, int y) = 0;
   // Keeps the system pointer over the given part of the screen.
-  virtual void ConfinePointer(const MouseRange& range) = 0;
+  virtual void ConfinePointer(const Rect& range) = 0;
 };
 
 // A DOS-style mouse driver fed by a window's input events.
@@ -50,7 +50,7 @@ class EventMouseDriver : public MouseCore {
   void WaitEnded() override { Follow(latest_); }
   void CursorShown(bool visible) override { window_.ShowPointer(visible); }
   void PointerPlaced(int x, int y) override { window_.MovePointer(x, y); }
-  void RangeSet(const MouseRange& range) override { window_.ConfinePointer(range); }
+  void RangeSet(const Rect& range) override { window_.ConfinePointer(range); }
 
   void Take(const InputEvent& event);
   // Takes every event that has arrived already.

@@ -56,15 +56,16 @@ std::uint32_t PackedPixel(const PixelFormat& format, Rgb rgb) {
          ChannelBits(format.blue, rgb.b) | format.opaque;
 }
 
-ScaledPicture::ScaledPicture(const Viewport& viewport, const PixelFormat& format)
-    : viewport_(viewport),
-      format_(format),
-      columns_(SamplesOf(Screen::kWidth, std::max(1, viewport.width))),
+ScaledPicture::ScaledPicture(const Rect& viewport, const PixelFormat& format)
+    : format_(format),
+      columns_(SamplesOf(Screen::kWidth, std::max(1, viewport.width()))),
       column_runs_(RunsOf(columns_)),
-      rows_(SamplesOf(Screen::kHeight, std::max(1, viewport.height))) {
-  viewport_.width = static_cast<int>(columns_.size());
-  viewport_.height = static_cast<int>(rows_.size());
-  if (viewport_.width % Screen::kWidth == 0) whole_column_scale_ = viewport_.width / Screen::kWidth;
+      rows_(SamplesOf(Screen::kHeight, std::max(1, viewport.height()))) {
+  viewport_ = Rect::Sized(viewport.x1, viewport.y1, static_cast<int>(columns_.size()),
+                          static_cast<int>(rows_.size()));
+  if (viewport_.width() % Screen::kWidth == 0) {
+    whole_column_scale_ = viewport_.width() / Screen::kWidth;
+  }
   for (std::size_t i = 0; i < colours_.size(); ++i) {
     const Rgb& rgb = kVgaPalette[i];
     colours_[i] = format_.palette_pixels ? (*format_.palette_pixels)[i] : PackedPixel(format_, rgb);
@@ -139,19 +140,19 @@ std::pair<int, int> ScaledPicture::SpanShowing(const std::vector<Sample>& sample
   return {static_cast<int>(begin - samples.begin()), static_cast<int>(end - samples.begin())};
 }
 
-Rect ScaledPicture::RectShowing(const Area& area, int rows_width, int rows_height) const {
+Rect ScaledPicture::RectShowing(const Rect& area, int rows_width, int rows_height) const {
   const auto [left, right] = SpanShowing(columns_, area.x1, area.x2);
   const auto [top, bottom] = SpanShowing(rows_, area.y1, area.y2);
-  const int x1 = std::max(0, viewport_.x + left);
-  const int y1 = std::max(0, viewport_.y + top);
-  const int x2 = std::min(rows_width, viewport_.x + right);
-  const int y2 = std::min(rows_height, viewport_.y + bottom);
-  if (x1 >= x2 || y1 >= y2) return {0, 0, 0, 0};
-  return {x1, y1, x2 - x1, y2 - y1};
+  const int x1 = std::max(0, viewport_.x1 + left);
+  const int y1 = std::max(0, viewport_.y1 + top);
+  const int x2 = std::min(rows_width, viewport_.x1 + right);
+  const int y2 = std::min(rows_height, viewport_.y1 + bottom);
+  if (x1 >= x2 || y1 >= y2) return {};
+  return Rect::Sized(x1, y1, x2 - x1, y2 - y1);
 }
 
 void ScaledPicture::Draw(const Screen& screen, const PixelRows& rows) const {
-  Draw(screen, rows, {viewport_.x, viewport_.y, viewport_.width, viewport_.height});
+  Draw(screen, rows, viewport_);
 }
 
 void ScaledPicture::Draw(const Screen& screen, const PixelRows& rows, const Rect& output) const {
@@ -199,25 +200,25 @@ void ScaledPicture::DrawWholeScaleRow(const Colour* source, int first, int end,
 template <int kBytes>
 void ScaledPicture::DrawRows(const Screen& screen, const PixelRows& rows,
                              const Rect& output) const {
-  const int left = std::max({0, output.x, viewport_.x});
-  const int top = std::max({0, output.y, viewport_.y});
-  const int right = std::min({rows.width, output.x + output.width, viewport_.x + viewport_.width});
-  const int bottom =
-      std::min({rows.height, output.y + output.height, viewport_.y + viewport_.height});
+  // From the first pixel drawn to one past the last.
+  const int left = std::max({0, output.x1, viewport_.x1});
+  const int top = std::max({0, output.y1, viewport_.y1});
+  const int right = std::min({rows.width, output.x2 + 1, viewport_.x2 + 1});
+  const int bottom = std::min({rows.height, output.y2 + 1, viewport_.y2 + 1});
   if (left >= right || top >= bottom) return;
 
   const std::size_t row_bytes = static_cast<std::size_t>(right - left) * kBytes;
   // The run holding the first column drawn.
   const auto first_run =
-      std::upper_bound(column_runs_.begin(), column_runs_.end(), left - viewport_.x,
+      std::upper_bound(column_runs_.begin(), column_runs_.end(), left - viewport_.x1,
                        [](int column, const ColumnRun& run) { return column < run.first; }) -
       1;
   const Colour* const pixels = screen.pixels().data();
   const std::uint8_t* drawn = nullptr;
   for (int y = top; y < bottom; ++y) {
     std::uint8_t* const row_start = RowAt(rows, y) + static_cast<std::ptrdiff_t>(left) * kBytes;
-    const Sample row = rows_[static_cast<std::size_t>(y - viewport_.y)];
-    if (drawn && row == rows_[static_cast<std::size_t>(y - 1 - viewport_.y)]) {
+    const Sample row = rows_[static_cast<std::size_t>(y - viewport_.y1)];
+    if (drawn && row == rows_[static_cast<std::size_t>(y - 1 - viewport_.y1)]) {
       // The same mix of screen rows as the row above: copy it rather than
       // look up every pixel again.
       std::memcpy(row_start, drawn, row_bytes);
@@ -228,13 +229,13 @@ void ScaledPicture::DrawRows(const Screen& screen, const PixelRows& rows,
     const Colour* lower = row.next_weight > 0 ? upper + Screen::kWidth : upper;
     std::uint8_t* out = row_start;
     if (whole_column_scale_ > 0 && row.next_weight == 0) {
-      DrawWholeScaleRow<kBytes>(upper, left - viewport_.x, right - viewport_.x, out);
+      DrawWholeScaleRow<kBytes>(upper, left - viewport_.x1, right - viewport_.x1, out);
       drawn = row_start;
       continue;
     }
     for (auto run = first_run; run != column_runs_.end(); ++run) {
-      const int from = std::max(run->first, left - viewport_.x);
-      const int to = std::min(run->first + run->count, right - viewport_.x);
+      const int from = std::max(run->first, left - viewport_.x1);
+      const int to = std::min(run->first + run->count, right - viewport_.x1);
       if (from >= to) break;
       const Sample column = run->sample;
       std::uint32_t value;

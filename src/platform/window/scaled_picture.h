@@ -48,13 +48,13 @@ struct PixelRows {
 // one output pixel, and strokes keep an even width.
 class ScaledPicture {
  public:
-  ScaledPicture(const Viewport& viewport, const PixelFormat& format);
+  ScaledPicture(const Rect& viewport, const PixelFormat& format);
 
-  const Viewport& viewport() const { return viewport_; }
+  const Rect& viewport() const { return viewport_; }
 
   // The output pixels that show any part of the screen area (the blend of
   // its edges included), cut to the picture and to rows of the given size.
-  Rect RectShowing(const Area& area, int rows_width, int rows_height) const;
+  Rect RectShowing(const Rect& area, int rows_width, int rows_height) const;
 
   // Puts the part of the picture inside the output rectangle into the rows.
   // Whatever falls outside the rows or the picture is left out: a window can
@@ -91,7 +91,7 @@ class ScaledPicture {
   template <int kBytes>
   void DrawRows(const Screen& screen, const PixelRows& rows, const Rect& output) const;
 
-  Viewport viewport_;
+  Rect viewport_;
   // The whole number every screen column is scaled by, or 0 when the
   // columns are blended.
   int whole_column_scale_ = 0;

@@ -52,7 +52,7 @@ class WindowMachine : public Machine, private PointerWindow {
   // Shows the screen in the window where it changed (`changes`, drawn since
   // the last present) or all of it where the window needs repainting; true
   // when a picture went out.
-  virtual bool Present(const Screen& screen, const std::optional<Area>& changes) = 0;
+  virtual bool Present(const Screen& screen, const std::optional<Rect>& changes) = 0;
   // Blocks until a native event arrives, or for at most `longest` when it is
   // given; then handles that event and every other one that has arrived.
   virtual void AwaitEvents(std::optional<Clock::duration> longest) = 0;

@@ -117,8 +117,8 @@ TEST_F(EventMouseDriverTest, ResetReportsAThreeButtonMouseHiddenInTheMiddle) {
   EXPECT_EQ(reset.ax, 0xFFFF);
   EXPECT_EQ(reset.bx, 3);
   EXPECT_FALSE(driver.cursor_visible());
-  EXPECT_EQ(driver.range(), (MouseRange{0, 639, 0, 479}));
-  EXPECT_EQ(window.confined_to.back(), (MouseRange{0, 639, 0, 479}));
+  EXPECT_EQ(driver.range(), (Rect{0, 0, 639, 479}));
+  EXPECT_EQ(window.confined_to.back(), (Rect{0, 0, 639, 479}));
   EXPECT_EQ(window.moved_to.back(), std::pair(320, 240));
   const MouseRegisters position = Request(3);
   EXPECT_EQ(position.cx, 320);
@@ -140,7 +140,7 @@ TEST_F(EventMouseDriverTest, EveryReportedPositionIsClampedToTheRange) {
     window.batches = {{Press(kLeft, c.click_x, c.click_y), Release(kLeft, c.click_x, c.click_y)}};
     EXPECT_EQ(WaitClick(), std::pair(c.x, c.y)) << c.click_x << "," << c.click_y;
   }
-  EXPECT_EQ(window.confined_to.back(), (MouseRange{220, 420, 155, 280}));
+  EXPECT_EQ(window.confined_to.back(), (Rect{220, 155, 420, 280}));
 }
 
 TEST_F(EventMouseDriverTest, AButtonChangeBesideTheScreenMakesNoClick) {

@@ -53,14 +53,14 @@ class FakePointerWindow : public PointerWindow {
   }
   void ShowPointer(bool visible) override { shown.push_back(visible); }
   void MovePointer(int x, int y) override { moved_to.push_back({x, y}); }
-  void ConfinePointer(const MouseRange& range) override { confined_to.push_back(range); }
+  void ConfinePointer(const Rect& range) override { confined_to.push_back(range); }
 
   Batch pending;
   std::deque<Batch> batches;
   int waits = 0;
   std::vector<bool> shown;
   std::vector<std::pair<int, int>> moved_to;
-  std::vector<MouseRange> confined_to;
+  std::vector<Rect> confined_to;
 
  private:
   void Deliver(const Batch& batch) {

@@ -52,7 +52,7 @@ struct Rows {
 
 struct Case {
   int width, height;
-  Viewport viewport;
+  Rect viewport;
 };
 
 // Draws the picture at a whole-number scale and returns the first pixel that
@@ -63,15 +63,16 @@ std::string FirstWrongPixel(const Case& c) {
   Rows memory(c.width, c.height);
   ScaledPicture(c.viewport, PixelFormat{}).Draw(screen, memory.rows());
 
-  const Viewport& v = c.viewport;
-  const int scale = v.width / Screen::kWidth;
+  const Rect& v = c.viewport;
+  const int scale = v.width() / Screen::kWidth;
   for (int y = 0; y < c.height + Rows::kSpareRows; ++y) {
     for (int x = 0; x < memory.words_per_row; ++x) {
       const bool in_rows = x < c.width && y < c.height;
-      const bool in_picture = x >= v.x && x < v.x + v.width && y >= v.y && y < v.y + v.height;
+      const bool in_picture = v.Contains(x, y);
       const std::uint32_t expected =
-          in_rows && in_picture ? Xrgb(kVgaPalette[screen.At((x - v.x) / scale, (y - v.y) / scale)])
-                                : kUntouched;
+          in_rows && in_picture
+              ? Xrgb(kVgaPalette[screen.At((x - v.x1) / scale, (y - v.y1) / scale)])
+              : kUntouched;
       const std::uint32_t actual = memory.At(x, y);
       if (actual != expected) {
         std::ostringstream out;
@@ -83,8 +84,8 @@ std::string FirstWrongPixel(const Case& c) {
   return {};
 }
 
-Viewport AtScale(int x, int y, int scale) {
-  return {x, y, Screen::kWidth * scale, Screen::kHeight * scale};
+Rect AtScale(int x, int y, int scale) {
+  return Rect::Sized(x, y, Screen::kWidth * scale, Screen::kHeight * scale);
 }
 
 TEST(ScaledPicture, FillsThePictureAtAWholeScaleAndLeavesTheRestAlone) {
@@ -98,7 +99,7 @@ TEST(ScaledPicture, FillsThePictureAtAWholeScaleAndLeavesTheRestAlone) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FirstWrongPixel(c), "")
-        << c.width << "x" << c.height << " at scale " << c.viewport.width / Screen::kWidth;
+        << c.width << "x" << c.height << " at scale " << c.viewport.width() / Screen::kWidth;
   }
 }
 
@@ -115,15 +116,16 @@ TEST(ScaledPicture, ClipsToRowsSmallerThanThePicture) {
       {100, 100, AtScale(-700, -500, 1)},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FirstWrongPixel(c), "") << c.width << "x" << c.height << " at " << c.viewport.x << ","
-                                      << c.viewport.y << " scale " << c.viewport.width / 640;
+    EXPECT_EQ(FirstWrongPixel(c), "")
+        << c.width << "x" << c.height << " at " << c.viewport.x1 << "," << c.viewport.y1
+        << " scale " << c.viewport.width() / 640;
   }
 }
 
 // The sharp scaling written out the plain way: the screen made `whole` times
 // larger by repeating pixels (the next whole number at or above the factor),
 // then sampled linearly at each output pixel's centre.
-Rgb SharpReference(const Screen& screen, const Viewport& viewport, int out_x, int out_y) {
+Rgb SharpReference(const Screen& screen, const Rect& viewport, int out_x, int out_y) {
   const auto axis = [](int out, int shown, int source_size, int& low, int& high, double& t) {
     const int whole = std::max(1, static_cast<int>(std::ceil(double(shown) / source_size)));
     const int upscaled = whole * source_size;
@@ -137,8 +139,8 @@ Rgb SharpReference(const Screen& screen, const Viewport& viewport, int out_x, in
   };
   int x0, x1, y0, y1;
   double tx, ty;
-  axis(out_x, viewport.width, Screen::kWidth, x0, x1, tx);
-  axis(out_y, viewport.height, Screen::kHeight, y0, y1, ty);
+  axis(out_x, viewport.width(), Screen::kWidth, x0, x1, tx);
+  axis(out_y, viewport.height(), Screen::kHeight, y0, y1, ty);
   const auto channel = [&](std::uint8_t Rgb::*c) {
     const double top =
         (1 - tx) * (kVgaPalette[screen.At(x0, y0)].*c) + tx * (kVgaPalette[screen.At(x1, y0)].*c);
@@ -154,15 +156,15 @@ TEST(ScaledPicture, FitsSharplyAsTheScaledUpPictureSmoothedDown) {
   // Factors between whole numbers, above and below one.
   for (const auto& [width, height] :
        {std::pair{1000, 750}, {1366, 768}, {2200, 1650}, {700, 600}, {320, 240}, {500, 375}}) {
-    const Viewport viewport = FitViewport(width, height);
+    const Rect viewport = FitViewport(width, height);
     Rows memory(width, height);
     ScaledPicture(viewport, PixelFormat{}).Draw(screen, memory.rows());
     long wrong = 0;
     std::string first;
-    for (int y = 0; y < viewport.height; ++y) {
-      for (int x = 0; x < viewport.width; ++x) {
+    for (int y = 0; y < viewport.height(); ++y) {
+      for (int x = 0; x < viewport.width(); ++x) {
         const Rgb expected = SharpReference(screen, viewport, x, y);
-        const Rgb actual = RgbOf(memory.At(viewport.x + x, viewport.y + y));
+        const Rgb actual = RgbOf(memory.At(viewport.x1 + x, viewport.y1 + y));
         const bool close = std::abs(actual.r - expected.r) <= 1 &&
                            std::abs(actual.g - expected.g) <= 1 &&
                            std::abs(actual.b - expected.b) <= 1;
@@ -184,7 +186,7 @@ TEST(ScaledPicture, FitsSharplyAsTheScaledUpPictureSmoothedDown) {
 TEST(ScaledPicture, ConvertingTheChangesEqualsConvertingAll) {
   const struct {
     int width, height;
-    Viewport viewport;
+    Rect viewport;
   } windows[] = {
       {640, 480, AtScale(0, 0, 1)},           {700, 520, AtScale(31, 17, 1)},
       {1400, 1000, AtScale(60, 20, 2)},       {2000, 1500, AtScale(40, 30, 3)},
@@ -194,13 +196,13 @@ TEST(ScaledPicture, ConvertingTheChangesEqualsConvertingAll) {
       {2200, 1700, FitViewport(2200, 1700)},   // fit, 3.4375
       {400, 300, FitViewport(400, 300)},       // fit, scaled down
   };
-  const Area changes[] = {
+  const Rect changes[] = {
       {0, 0, 0, 0},         {639, 479, 639, 479}, {418, 80, 444, 106},  // a die
       {0, 200, 639, 203},   {300, 0, 301, 479},   {0, 0, 639, 479},
       {633, 470, 639, 479}, {1, 1, 1, 1},         {250, 161, 380, 300},
   };
   for (const auto& window : windows) {
-    for (const Area& change : changes) {
+    for (const Rect& change : changes) {
       Screen screen = Pattern();
       const ScaledPicture picture(window.viewport, PixelFormat{});
       Rows partly(window.width, window.height);
@@ -211,18 +213,18 @@ TEST(ScaledPicture, ConvertingTheChangesEqualsConvertingAll) {
           screen.Pixel(x, y, static_cast<Colour>((screen.At(x, y) + 7) % 16));
         }
       }
-      const std::optional<Area> taken = screen.TakeChanges();
+      const std::optional<Rect> taken = screen.TakeChanges();
       ASSERT_TRUE(taken);
       picture.Draw(screen, partly.rows(), picture.RectShowing(*taken, window.width, window.height));
       Rows wholly(window.width, window.height);
       picture.Draw(screen, wholly.rows());
       const Rect& shown = picture.RectShowing(*taken, window.width, window.height);
       EXPECT_EQ(partly.memory, wholly.memory)
-          << window.width << "x" << window.height << " picture " << window.viewport.width << "x"
-          << window.viewport.height << " at " << window.viewport.x << "," << window.viewport.y
+          << window.width << "x" << window.height << " picture " << window.viewport.width() << "x"
+          << window.viewport.height() << " at " << window.viewport.x1 << "," << window.viewport.y1
           << ", change " << change.x1 << "," << change.y1 << ".." << change.x2 << "," << change.y2
-          << " drawn over " << shown.x << "," << shown.y << " " << shown.width << "x"
-          << shown.height;
+          << " drawn over " << shown.x1 << "," << shown.y1 << " " << shown.width() << "x"
+          << shown.height();
     }
   }
 }
@@ -281,7 +283,7 @@ TEST(ScaledPicture, DrawsInThePixelFormatAtItsWidth) {
 TEST(ScaledPicture, BlendsPalettisedPixelsToTheNearestColour) {
   Screen screen;
   for (int x = 0; x < Screen::kWidth; x += 2) screen.FilledBox(x, 0, x, 479, vga::kWhite);
-  const Viewport viewport = FitViewport(1000, 750);
+  const Rect viewport = FitViewport(1000, 750);
   std::vector<std::uint8_t> memory(1000 * 750, 0);
   ScaledPicture(viewport, Palettised()).Draw(screen, {memory.data(), 1000, 750, 1000});
   bool grey = false;

@@ -72,7 +72,7 @@ class FakeWindowMachine : public WindowMachine {
   std::vector<std::string> calls;
 
  private:
-  bool Present(const Screen& /*screen*/, const std::optional<Area>& changes) override {
+  bool Present(const Screen& /*screen*/, const std::optional<Rect>& changes) override {
     if (!changes && !repaint_) return false;
     repaint_ = false;
     calls.push_back("present");
@@ -114,7 +114,7 @@ class FakeWindowMachine : public WindowMachine {
 
   void ShowPointer(bool) override {}
   void MovePointer(int, int) override {}
-  void ConfinePointer(const MouseRange&) override {}
+  void ConfinePointer(const Rect&) override {}
 
   Clock::time_point now_{};
   bool repaint_ = false;

@@ -53,7 +53,7 @@ class KwiboSession {
   ::testing::AssertionResult Resize(int width, int height);
   // Where the centre of a screen pixel lies in the window as it now is.
   Point WindowPointOf(Point at) const { return OutputCentreOf(viewport_, at.x, at.y); }
-  const Viewport& viewport() const { return viewport_; }
+  const Rect& viewport() const { return viewport_; }
 
   // Moves the pointer over the screen point and clicks, as a person does.
   ::testing::AssertionResult Click(Point at);
@@ -91,7 +91,7 @@ class KwiboSession {
   std::unique_ptr<ChildProcess> kwibo_;
   XWindowId window_ = 0;
   SessionSetup setup_;
-  Viewport viewport_;
+  Rect viewport_;
   std::vector<std::uint32_t> seeds_;
   std::vector<Point> clicks_;
   RgbImage shot_;

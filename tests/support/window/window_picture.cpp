@@ -18,7 +18,7 @@ std::string Describe(const Rgb& rgb) {
 }
 
 // The window's picture as the program's scaling draws it, black around it.
-std::vector<std::uint32_t> ScaledPixels(const Screen& screen, const Viewport& viewport, int width,
+std::vector<std::uint32_t> ScaledPixels(const Screen& screen, const Rect& viewport, int width,
                                         int height) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
   ScaledPicture(viewport, PixelFormat{}).Draw(screen, {pixels.data(), width, height, width * 4});
@@ -38,9 +38,9 @@ PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen, 
                                     const ChannelBits& bits) {
   PictureDifference difference;
   if (shot.pixels.empty()) return {1, "no picture"};
-  const Viewport viewport = ViewportFor(mode, shot.width, shot.height);
-  const bool whole_scale = viewport.width % Screen::kWidth == 0 &&
-                           viewport.height == viewport.width / Screen::kWidth * Screen::kHeight;
+  const Rect viewport = ViewportFor(mode, shot.width, shot.height);
+  const bool whole_scale = viewport.width() % Screen::kWidth == 0 &&
+                           viewport.height() == viewport.width() / Screen::kWidth * Screen::kHeight;
   const std::vector<std::uint32_t> scaled =
       whole_scale ? std::vector<std::uint32_t>{}
                   : ScaledPixels(screen, viewport, shot.width, shot.height);
