@@ -4,6 +4,7 @@
 
 #include "bench_program.h"
 #include "game/new_game.h"
+#include "game/next_turn.h"
 #include "game/post_score.h"
 #include "game/roll_dice.h"
 
@@ -45,6 +46,7 @@ void BM_PostScore(benchmark::State& state) {
   for (auto _ : state) {
     game.state = half_way;
     PostScore(game, 5, row);
+    StartNextTurn(game);
     benchmark::DoNotOptimize(game.state.GrandTotal);
   }
 }

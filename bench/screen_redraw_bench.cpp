@@ -7,6 +7,7 @@
 #include "bench_program.h"
 #include "game/end_of_game.h"
 #include "game/new_game.h"
+#include "game/next_turn.h"
 #include "game/play_game.h"
 #include "game/post_score.h"
 
@@ -43,7 +44,10 @@ void BM_GameSheetWithScores(benchmark::State& state) {
   GameContext game = bench.program.game_context();
   for (auto _ : state) {
     NewGame(game);
-    for (int row = 1; row <= 13; ++row) PostScore(game, 3 * row, row);
+    for (int row = 1; row <= 13; ++row) {
+      PostScore(game, 3 * row, row);
+      StartNextTurn(game);
+    }
     benchmark::DoNotOptimize(game.state.GrandTotal);
   }
 }

@@ -3,7 +3,6 @@
 #include "game/format_score.h"
 #include "game/internal_fault.h"
 #include "game/score_sheet_layout.h"
-#include "game/turn_display.h"
 #include "text/draw_text.h"
 
 namespace kwibo {
@@ -50,7 +49,6 @@ void PostLower(GameContext& game, int points, int row) {
 }  // namespace
 
 void PostScore(GameContext& game, int points, int row) {
-  game.mouse.MouseHide();
   game.screen.SetColour(vga::kYellow);
   if (row >= 1 && row <= kUpperRowCount) {
     PostUpper(game, points, row);
@@ -63,13 +61,6 @@ void PostScore(GameContext& game, int points, int row) {
   GameState& state = game.state;
   state.GrandTotal = state.LowerSum + state.UpperTotal;
   RedrawTotal(game, state.GrandTotal, SheetTotal::kGrandTotal);
-
-  DrawFiveSixes(game.screen);
-  state.HoldMask = "11111";
-  state.ThrowCount = 0;
-  ClearStatusBox(game.screen);
-  DrawAskForThrow(game.screen, game.glyphs, game.texts);
-  game.mouse.MouseShow();
 }
 
 }  // namespace kwibo

@@ -6,6 +6,7 @@
 #include "game/format_score.h"
 #include "game/internal_fault.h"
 #include "game/new_game.h"
+#include "game/next_turn.h"
 #include "game/turn_display.h"
 #include "game_table.h"
 
@@ -102,7 +103,7 @@ TEST(PostScore, TheBonusComesAbove62) {
   }
 }
 
-TEST(PostScore, StartsTheNextTurnWithEveryDieReleased) {
+TEST(StartNextTurn, AfterAPostingReleasesEveryDieAndAsksForAThrow) {
   PostingTable table;
   // The second throw of a turn, dice 2 and 4 held.
   for (int die = 1; die <= 5; ++die) DrawDie(table.context.screen, die, DieX(die), kDieY);
@@ -114,6 +115,7 @@ TEST(PostScore, StartsTheNextTurnWithEveryDieReleased) {
   table.state.ThrowCount = 2;
 
   PostScore(table.context, 25, 9);
+  StartNextTurn(table.context);
   EXPECT_EQ(table.state.HoldMask, "11111");
   EXPECT_EQ(table.state.ThrowCount, 0);
   for (int die = 1; die <= 5; ++die) {

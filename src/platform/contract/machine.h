@@ -17,8 +17,9 @@ struct Rect;
 inline constexpr double kTicksPerSecond = 18.2;
 
 // What the game needs of its machine: the graphics screen, the mouse driver, the
-// speaker, the clock and the text console. One backend shows a real window; the
-// other keeps everything in memory for tests.
+// speaker, the clock and the text console. Each backend in a folder of its own
+// under platform/ gives one: sdl/ a desktop window, web/ a browser page,
+// memory/ everything kept in memory for the tests.
 class Machine {
  public:
   virtual ~Machine() = default;
