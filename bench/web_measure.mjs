@@ -21,6 +21,9 @@ const kIdleRepeats = 3;
 const kThrows = 10;
 const kClicks = 100;
 const kThrowToneSeconds = (25 * 0.1) / 18.2;
+const kTouches = 100;
+// A phone held in landscape.
+const kPhone = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3};
 
 // Put into every page: when the canvas is drawn on, and when the frame after
 // that drawing is laid out (the next animation frame).
@@ -34,6 +37,16 @@ const kProbe = `
     requestAnimationFrame(() => kwiboProbe.frames.push([at, performance.now()]));
   };
   addEventListener('pointerup', (event) => kwiboProbe.releases.push(event.timeStamp), true);
+  // A finger down: the page draws the loupe in its handler on the picture,
+  // which runs before this one, on the way back up; the frame after it shows
+  // the loupe.
+  kwiboProbe.touches = [];
+  addEventListener('pointerdown', (event) => {
+    if (event.pointerType !== 'touch') return;
+    const drawn = performance.now() - event.timeStamp;
+    requestAnimationFrame(
+        () => kwiboProbe.touches.push([drawn, performance.now() - event.timeStamp]));
+  });
 `;
 
 function Stats(values) {
@@ -57,8 +70,8 @@ const servers = {
   blank: await ServeFolder(blankFolder),
 };
 
-async function OpenPage(url) {
-  const context = await browser.newContext({viewport: {width: 640, height: 480}});
+async function OpenPage(url, options = {viewport: {width: 640, height: 480}}) {
+  const context = await browser.newContext(options);
   const page = await context.newPage();
   await page.addInitScript({content: kProbe});
   await page.goto(url);
@@ -79,13 +92,24 @@ function TransferBytes(server, folder) {
   return bytes;
 }
 
-// Load to first frame: from the start of the navigation to the animation frame
-// after the canvas was first drawn on.
-async function FirstFrameMs(url) {
-  const page = await OpenPage(url);
+// Load to first frame, at a second visit: from the start of the navigation to
+// the animation frame after the canvas was first drawn on. The first visit
+// has left what it keeps (the game's service worker and its cache, the
+// browser's cache).
+async function SecondVisitFirstFrameMs(url) {
+  const first = await OpenPage(url);
+  await WaitForFrames(first, 1);
+  await first.evaluate(async () => {
+    if (!navigator.serviceWorker || !document.querySelector('script[src*="kwibo.js"]')) return;
+    await navigator.serviceWorker.ready;
+    while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 10));
+  });
+  const page = await first.context().newPage();
+  await page.addInitScript({content: kProbe});
+  await page.goto(url);
   await WaitForFrames(page, 1);
   const [, frame] = await page.evaluate(() => window.kwiboProbe.frames[0]);
-  await page.context().close();
+  await first.context().close();
   return frame;
 }
 
@@ -104,11 +128,28 @@ async function IdleCorePercent(page) {
   return (100 * (await CpuSeconds() - start)) / ((Date.now() - startTime) / 1000);
 }
 
-async function ClickPixel(page, x, y) { await page.mouse.click(x + 0.5, y + 0.5); }
+// The page point at the middle of a screen pixel (the bare page's canvas is
+// the screen at 1:1).
+async function PagePoint(page, x, y) {
+  const rect = await page.evaluate(() => {
+    const stage = document.getElementById('stage') || document.getElementById('screen');
+    const box = stage.getBoundingClientRect();
+    return {left: box.left, top: box.top, width: box.width, height: box.height};
+  });
+  return {
+    x: rect.left + ((x + 0.5) * rect.width) / 640,
+    y: rect.top + ((y + 0.5) * rect.height) / 480,
+  };
+}
+
+async function ClickPixel(page, x, y) {
+  const at = await PagePoint(page, x, y);
+  await page.mouse.click(at.x, at.y);
+}
 
 // The game page at its menu: first frame drawn.
-async function GamePage() {
-  const page = await OpenPage(servers.game.url);
+async function GamePage(options) {
+  const page = await OpenPage(servers.game.url, options);
   await WaitForFrames(page, 1);
   return page;
 }
@@ -126,27 +167,27 @@ const loads = {
   bare: []
 };
 for (let i = 0; i < kLoads; ++i) {
-  loads.game.push(await FirstFrameMs(servers.game.url));
-  loads.bare.push(await FirstFrameMs(servers.bare.url));
+  loads.game.push(await SecondVisitFirstFrameMs(servers.game.url));
+  loads.bare.push(await SecondVisitFirstFrameMs(servers.bare.url));
 }
 const transfer = {
   game: TransferBytes(servers.game, gameFolder),
   bare: TransferBytes(servers.bare, bareFolder),
 };
 
-// Idle: the game waiting at its menu, before any sound and after a throw has
-// started the page's sound; a blank page beside each.
+// Idle: the game waiting at its menu on a phone's page, before any sound and
+// after a throw has started the page's sound; a blank page beside each.
 const idle = {
   blank: [],
   menu: [],
   afterThrow: []
 };
 for (let i = 0; i < kIdleRepeats; ++i) {
-  const blank = await OpenPage(servers.blank.url);
+  const blank = await OpenPage(servers.blank.url, kPhone);
   idle.blank.push(await IdleCorePercent(blank));
   await blank.context().close();
 
-  const game = await GamePage();
+  const game = await GamePage(kPhone);
   idle.menu.push(await IdleCorePercent(game));
   await ClickPixel(game, 320, 95);   // SPELEN
   await ClickPixel(game, 515, 325);  // DOBBELLEN
@@ -155,8 +196,9 @@ for (let i = 0; i < kIdleRepeats; ++i) {
   await game.context().close();
 }
 
-// Throws: from the first tone asked for to the wait that follows the last.
-const game = await GamePage();
+// Throws, on a phone's page: from the first tone asked for to the wait that
+// follows the last.
+const game = await GamePage(kPhone);
 await game.evaluate(() => {
   const kwibo = window.Module.kwibo;
   const sampleRate = kwibo.audioSampleRate;
@@ -196,6 +238,22 @@ for (let i = 0; i < kThrows; ++i) {
   await ClickPixel(game, 515, 405);  // STOPPEN
 }
 const throws = await game.evaluate(() => window.kwiboThrows);
+await game.context().close();
+
+// Touch down to loupe painted, on a phone's page at the menu, beside the
+// buttons (lifting there clicks nothing).
+const phone = await GamePage({...kPhone, hasTouch: true, isMobile: true});
+const finger = await phone.context().newCDPSession(phone);
+const beside = await PagePoint(phone, 80, 300);
+for (let i = 0; i < kTouches; ++i) {
+  await finger.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [beside]});
+  await phone.waitForFunction((n) => window.kwiboProbe.touches.length >= n, i + 1);
+  await finger.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await new Promise((resolve) => setTimeout(resolve, 20 + (i % 7) * 3));
+}
+const touches = await phone.evaluate(() => window.kwiboProbe.touches);
+await phone.context().close();
+const clicksPage = await GamePage();
 
 // Click to paint: a die held and released, click after click, in the game;
 // the bare page repainting a square of the same size in its click handler.
@@ -215,10 +273,10 @@ async function ClickToPaint(page, x, y) {
   }
   return results;
 }
-await ClickPixel(game, 320, 95);   // SPELEN
-await ClickPixel(game, 515, 325);  // DOBBELLEN
+await ClickPixel(clicksPage, 320, 95);   // SPELEN
+await ClickPixel(clicksPage, 515, 325);  // DOBBELLEN
 await new Promise((resolve) => setTimeout(resolve, 500));
-const gameClicks = await ClickToPaint(game, 431, 93);  // die 1
+const gameClicks = await ClickToPaint(clicksPage, 431, 93);  // die 1
 const bare = await OpenPage(servers.bare.url);
 await WaitForFrames(bare, 1);
 const bareClicks = await ClickToPaint(bare, 431, 93);
@@ -231,6 +289,11 @@ const load = {
   bare: Stats(loads.bare)
 };
 const throwStats = Stats(throws.map((ms) => ms / (1000 * kThrowToneSeconds)));
+const touchStats = {
+  drawn: Stats(touches.map(([drawn]) => drawn)),
+  frame: Stats(touches.map(([, frame]) => frame)),
+};
+const loadRatios = Stats(loads.game.map((ms, i) => ms / loads.bare[i]));
 const clickStats = {
   gameDrawn: Stats(gameClicks.drawn),
   gameFrame: Stats(gameClicks.frame),
@@ -248,19 +311,26 @@ console.log('| Measure | The page | Reference, same run | Ratio |');
 console.log('|---|---|---|---|');
 console.log(`| Transfer, gzipped | ${(transfer.game / 1000).toFixed(1)} kB | bare page ${
     (transfer.bare / 1000).toFixed(1)} kB | goal <= 150 kB |`);
+console.log(`| Load to first frame, second visit (min / median / max, ${kLoads} loads) | ${
+    Line(load.game)} | bare page ${Line(load.bare)} | ${
+    (load.game.median / load.bare.median).toFixed(2)} x (medians); load by load ${
+    loadRatios.min.toFixed(2)} / ${loadRatios.median.toFixed(2)} / ${
+    loadRatios.max.toFixed(2)} x |`);
 console.log(
-    `| Load to first frame (min / median / max, ${kLoads} loads) | ${Line(load.game)} | bare page ${
-        Line(load.bare)} | ${(load.game.median / load.bare.median).toFixed(2)} x (medians) |`);
-console.log(
-    `| Idle at the menu, before any sound (% of a core, ${kIdleRepeats} x ${kIdleSeconds} s) | ${
+    `| Idle at the menu on an 844x390 page at dpr 3, before any sound (% of a core, ${
+        kIdleRepeats} x ${kIdleSeconds} s) | ${
         Line(idleStats.menu, ' %')} | blank page ${Line(idleStats.blank, ' %')} | ${
         Signed(idleStats.menu.median - idleStats.blank.median)} % (medians) |`);
 console.log(`| Idle at the menu after a throw, sound started | ${
     Line(idleStats.afterThrow, ' %')} | blank page ${Line(idleStats.blank, ' %')} | ${
     Signed(idleStats.afterThrow.median - idleStats.blank.median)} % (medians) |`);
-console.log(`| A throw (${kThrows} throws), x its tones' ${
+console.log(`| A throw at 844x390, dpr 3 (${kThrows} throws), x its tones' ${
     (1000 * kThrowToneSeconds).toFixed(1)} ms | ${throwStats.min.toFixed(3)} / ${
     throwStats.median.toFixed(3)} / ${throwStats.max.toFixed(3)} x | the tones | |`);
+console.log(`| Touch down to loupe drawn, 844x390, dpr 3 (${kTouches} touches) | ${
+    Line(touchStats.drawn)}, p99 ${Ms(touchStats.drawn.p99)} ms | | goal p99 < 16.7 ms |`);
+console.log(`| Touch down to the next animation frame | ${Line(touchStats.frame)}, p99 ${
+    Ms(touchStats.frame.p99)} ms | (the bare page's click to its next frame, below) | |`);
 console.log(`| Click to canvas drawn (${kClicks} clicks) | ${Line(clickStats.gameDrawn)}, p99 ${
     Ms(clickStats.gameDrawn.p99)} ms | bare page ${Line(clickStats.bareDrawn)}, p99 ${
     Ms(clickStats.bareDrawn.p99)} ms | |`);
@@ -271,9 +341,9 @@ console.log('');
 
 Goal(transfer.game <= 150000, `transfer ${(transfer.game / 1000).toFixed(1)} kB <= 150 kB`);
 Goal(
-    load.game.median <= 1.5 * load.bare.median,
-    `load to first frame ${
-        (load.game.median / load.bare.median).toFixed(2)} x the bare page <= 1.5 x`);
+    load.game.median <= 1.2 * load.bare.median,
+    `load to first frame, second visit ${
+        (load.game.median / load.bare.median).toFixed(2)} x the bare page <= 1.2 x`);
 Goal(
     idleStats.menu.median <= idleStats.blank.median + 0.5,
     'idle at the menu <= blank page + 0.5 % of a core');
@@ -281,6 +351,9 @@ Goal(
     idleStats.afterThrow.median <= idleStats.blank.median + 0.5,
     'idle after a throw <= blank page + 0.5 % of a core');
 Goal(throwStats.max <= 1.05, `a throw <= 1.05 x its tones (worst ${throwStats.max.toFixed(3)} x)`);
+Goal(
+    touchStats.drawn.p99 < 16.7,
+    `touch down to loupe drawn p99 ${Ms(touchStats.drawn.p99)} ms < 16.7 ms`);
 Goal(
     clickStats.gameDrawn.p99 < 16.7,
     `click to canvas drawn p99 ${Ms(clickStats.gameDrawn.p99)} ms < 16.7 ms`);

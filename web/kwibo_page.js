@@ -26,14 +26,15 @@ Module.kwibo = (function() {
   var pictureCanvas = document.getElementById('picture');
   var screenCanvas = document.getElementById('screen');
   var arrowCanvas = document.getElementById('arrow');
-  var touchCanvas = document.getElementById('touch');
+  var loupeCanvas = document.getElementById('loupe');
+  var outline = document.getElementById('target');
   var terminal = document.getElementById('terminal');
   var again = document.getElementById('again');
   again.addEventListener('click', function() { location.reload(); });
   var picture = pictureCanvas.getContext('2d', {alpha: false});
   var screenPixels = screenCanvas.getContext('2d', {alpha: false});
   var arrowContext = arrowCanvas.getContext('2d');
-  var touchContext = touchCanvas.getContext('2d');
+  var loupeContext = loupeCanvas.getContext('2d', {alpha: false});
 
   // Pointer events wait here until the program takes them: nothing is lost
   // while it draws or sounds a tone.
@@ -68,9 +69,6 @@ Module.kwibo = (function() {
     var height = Math.round(root.clientHeight * ratio);
     if (width === page.width && height === page.height) return;
     page = {width: width, height: height};
-    touchCanvas.width = width;
-    touchCanvas.height = height;
-    loupeShown = false;
     WakeProgram();
   }
   window.addEventListener('resize', MeasurePage);
@@ -112,16 +110,14 @@ Module.kwibo = (function() {
 
   // A finger or a pen shows no arrow: while it is down, the target under it
   // is outlined and a loupe above it enlarges the game's pixels around it.
-  // A mouse brings the arrow back. Both are drawn over the picture, never
-  // into it.
+  // A mouse brings the arrow back. Both lie over the picture, never in it,
+  // and each takes only its own small part of the page.
   var touching = window.matchMedia && matchMedia('(hover: none)').matches;
-  var loupeShown = false;
   MeasurePage();
 
   function ClearTouch() {
-    if (!loupeShown) return;
-    touchContext.clearRect(0, 0, touchCanvas.width, touchCanvas.height);
-    loupeShown = false;
+    outline.hidden = true;
+    loupeCanvas.hidden = true;
   }
 
   // The loupe's side in CSS pixels, and how far above the finger it stands.
@@ -130,52 +126,77 @@ Module.kwibo = (function() {
   // At least this many times the size the picture shows.
   var LOUPE_ENLARGES = 2.5;
 
-  function OutlineTarget(context, left, top, scale, target, lineWidth) {
-    if (!target) return;
-    var x = left + target[0] * scale;
-    var y = top + target[1] * scale;
-    var width = (target[2] - target[0] + 1) * scale;
-    var height = (target[3] - target[1] + 1) * scale;
-    context.lineWidth = 3 * lineWidth;
-    context.strokeStyle = '#000';
-    context.strokeRect(x - lineWidth, y - lineWidth, width + 2 * lineWidth, height + 2 * lineWidth);
-    context.lineWidth = lineWidth;
-    context.strokeStyle = '#ff5';
-    context.strokeRect(x - lineWidth, y - lineWidth, width + 2 * lineWidth, height + 2 * lineWidth);
+  // Around the target's rectangle, its corners included, clear of its edge.
+  var OUTLINE_CSS_PIXELS = 3;
+  function OutlineTarget(target) {
+    if (!target) {
+      outline.hidden = true;
+      return;
+    }
+    var rect = stage.getBoundingClientRect();
+    var scale = rect.width / WIDTH;
+    var gap = OUTLINE_CSS_PIXELS;
+    outline.style.left = rect.left + target[0] * scale - gap + 'px';
+    outline.style.top = rect.top + target[1] * scale - gap + 'px';
+    outline.style.width = (target[2] - target[0] + 1) * scale + 2 * gap + 'px';
+    outline.style.height = (target[3] - target[1] + 1) * scale + 2 * gap + 'px';
+    outline.hidden = false;
+  }
+
+  // A rectangle's outline inside the loupe: black, then yellow.
+  function StrokeInLoupe(x, y, width, height, line) {
+    loupeContext.lineWidth = 3 * line;
+    loupeContext.strokeStyle = '#000';
+    loupeContext.strokeRect(x - line, y - line, width + 2 * line, height + 2 * line);
+    loupeContext.lineWidth = line;
+    loupeContext.strokeStyle = '#ff5';
+    loupeContext.strokeRect(x - line, y - line, width + 2 * line, height + 2 * line);
   }
 
   function DrawTouch(at, clientX, clientY) {
-    ClearTouch();
-    if (at.x < 0 || at.x >= WIDTH || at.y < 0 || at.y >= HEIGHT) return;
-    loupeShown = true;
-    var context = touchContext;
+    if (at.x < 0 || at.x >= WIDTH || at.y < 0 || at.y >= HEIGHT) {
+      ClearTouch();
+      return;
+    }
+    var target = TargetAt(at.x, at.y);
+    OutlineTarget(target);
+
     var ratio = page.width / document.documentElement.clientWidth || 1;
     var scale = placed.width / WIDTH;  // device pixels a screen pixel
-    var target = TargetAt(at.x, at.y);
     var line = Math.max(1, Math.round(ratio));
-    OutlineTarget(context, placed.x, placed.y, scale, target, line);
-
     // Every screen pixel a square of whole device pixels; an odd number of
     // them across, the touched one in the middle.
     var zoom = Math.max(1, Math.ceil(LOUPE_ENLARGES * scale));
     var across = Math.floor((LOUPE_CSS_PIXELS * ratio) / zoom) | 1;
     var side = across * zoom;
-    var fingerX = clientX * ratio;
-    var fingerY = clientY * ratio;
-    var left = Math.round(fingerX - side / 2);
-    var top = Math.round(fingerY - LOUPE_ABOVE_CSS_PIXELS * ratio - side);
+    if (loupeCanvas.width !== side) {
+      loupeCanvas.width = side;
+      loupeCanvas.height = side;
+      loupeCanvas.style.width = side / ratio + 'px';
+      loupeCanvas.style.height = side / ratio + 'px';
+    }
+    var cssSide = side / ratio;
+    var gap = LOUPE_ABOVE_CSS_PIXELS;
+    var left = clientX - cssSide / 2;
+    var top = clientY - gap - cssSide;
     if (top < 0) {
       // No room above: beside the finger, on the side with more room.
-      top = Math.round(fingerY - side / 2);
-      var gap = LOUPE_ABOVE_CSS_PIXELS * ratio;
-      left = fingerX > page.width / 2 ? Math.round(fingerX - gap - side) : Math.round(fingerX + gap);
+      top = clientY - cssSide / 2;
+      left = clientX > document.documentElement.clientWidth / 2 ? clientX - gap - cssSide :
+                                                                  clientX + gap;
     }
-    left = Math.min(Math.max(left, 0), page.width - side);
-    top = Math.min(Math.max(top, 0), page.height - side);
+    var root = document.documentElement;
+    left = Math.min(Math.max(left, 0), root.clientWidth - cssSide);
+    top = Math.min(Math.max(top, 0), root.clientHeight - cssSide);
+    // On whole device pixels, so that the loupe's own pixels stay sharp.
+    loupeCanvas.style.left = Math.round(left * ratio) / ratio + 'px';
+    loupeCanvas.style.top = Math.round(top * ratio) / ratio + 'px';
+
     var firstX = at.x - (across - 1) / 2;
     var firstY = at.y - (across - 1) / 2;
+    var context = loupeContext;
     context.fillStyle = '#000';
-    context.fillRect(left - 2 * line, top - 2 * line, side + 4 * line, side + 4 * line);
+    context.fillRect(0, 0, side, side);
     context.imageSmoothingEnabled = false;
     // Only the part of the screen inside the loupe's square is taken.
     var fromX = Math.max(firstX, 0);
@@ -183,22 +204,18 @@ Module.kwibo = (function() {
     var toX = Math.min(firstX + across, WIDTH);
     var toY = Math.min(firstY + across, HEIGHT);
     context.drawImage(screenCanvas, fromX, fromY, toX - fromX, toY - fromY,
-                      left + (fromX - firstX) * zoom, top + (fromY - firstY) * zoom,
+                      (fromX - firstX) * zoom, (fromY - firstY) * zoom,
                       (toX - fromX) * zoom, (toY - fromY) * zoom);
-    context.save();
-    context.beginPath();
-    context.rect(left, top, side, side);
-    context.clip();
-    OutlineTarget(context, left - firstX * zoom, top - firstY * zoom, zoom, target, line);
+    if (target) {
+      StrokeInLoupe((target[0] - firstX) * zoom, (target[1] - firstY) * zoom,
+                    (target[2] - target[0] + 1) * zoom, (target[3] - target[1] + 1) * zoom, line);
+    }
     // The pixel the finger acts on.
+    var middle = ((across - 1) / 2) * zoom;
     context.lineWidth = line;
     context.strokeStyle = '#f5f';
-    var middle = (across - 1) / 2 * zoom;
-    context.strokeRect(left + middle - line / 2, top + middle - line / 2, zoom + line, zoom + line);
-    context.restore();
-    context.lineWidth = line;
-    context.strokeStyle = '#fff';
-    context.strokeRect(left - line / 2, top - line / 2, side + line, side + line);
+    context.strokeRect(middle - line / 2, middle - line / 2, zoom + line, zoom + line);
+    loupeCanvas.hidden = false;
   }
 
   // The buttons as the mouse driver numbers them (1 left, 2 right, 4 middle)

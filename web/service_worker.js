@@ -40,16 +40,31 @@ self.addEventListener('activate', function(event) {
                           }
                         }));
                       })
+                      .then(function() {
+                        // The page's request starts while this worker starts.
+                        if (self.registration.navigationPreload) {
+                          return self.registration.navigationPreload.enable();
+                        }
+                      })
                       .then(function() { return self.clients.claim(); }));
 });
 
-// The network's answer, kept for next time; the kept one when the network
-// fails or takes too long.
-function NetworkFirst(request, key) {
-  var network = fetch(request).then(function(response) {
+// This build's cache, opened once.
+var kept = null;
+function Kept() {
+  kept = kept || caches.open(CACHE);
+  return kept;
+}
+
+// The network's answer (the one the browser started already, where it did),
+// kept for next time; the kept one when the network fails or takes too long.
+function NetworkFirst(request, key, preloaded) {
+  var network = Promise.resolve(preloaded).then(function(response) {
+    return response || fetch(request);
+  }).then(function(response) {
     if (response.ok) {
       var copy = response.clone();
-      caches.open(CACHE).then(function(cache) { return cache.put(key, copy); });
+      Kept().then(function(cache) { return cache.put(key, copy); });
     }
     return response;
   });
@@ -57,7 +72,9 @@ function NetworkFirst(request, key) {
   var answered = network.catch(function() { return null; });
   return Promise.race([answered, late]).then(function(response) {
     if (response) return response;
-    return caches.match(key).then(function(kept) { return kept || network; });
+    return Kept().then(function(cache) {
+      return cache.match(key).then(function(copy) { return copy || network; });
+    });
   });
 }
 
@@ -67,12 +84,12 @@ self.addEventListener('fetch', function(event) {
   var url = new URL(request.url);
   if (url.origin !== location.origin) return;
   if (request.mode === 'navigate') {
-    event.respondWith(NetworkFirst(request, './'));
+    event.respondWith(NetworkFirst(request, './', event.preloadResponse));
   } else if (url.search === STAMP) {
-    event.respondWith(caches.match(request).then(function(kept) {
-      return kept || fetch(request);
+    event.respondWith(Kept().then(function(cache) {
+      return cache.match(request).then(function(copy) { return copy || fetch(request); });
     }));
   } else {
-    event.respondWith(NetworkFirst(request, request));
+    event.respondWith(NetworkFirst(request, request, null));
   }
 });

@@ -27,28 +27,41 @@ function DrawnPixels(page, id) {
   }, id);
 }
 
-// The outline's colour found just left of a screen area's left edge, on the
-// touch layer, at the area's middle height.
-function OutlineLeftOf(page, [x1, y1, , y2]) {
-  return page.evaluate(([x1, y1, y2]) => {
-    const canvas = document.getElementById('touch');
+// The rectangle outlined under the finger, in screen pixels (its corners
+// included), or why there is none.
+function Outlined(page) {
+  return page.evaluate(() => {
+    const outline = document.getElementById('target');
+    if (outline.hidden) return 'nothing is outlined';
     const stage = document.getElementById('stage').getBoundingClientRect();
-    const ratio = canvas.width / document.documentElement.clientWidth;
-    const scale = (stage.width * ratio) / 640;
-    const edge = Math.round(stage.left * ratio + x1 * scale);
-    const y = Math.round(stage.top * ratio + ((y1 + y2 + 1) / 2) * scale);
-    const row = canvas.getContext('2d').getImageData(edge - 8, y, 8, 1).data;
-    const colours = [];
-    for (let i = 0; i < row.length; i += 4) colours.push(Array.from(row.slice(i, i + 4)).join(','));
-    return colours;
-  }, [x1, y1, y2]);
+    const box = outline.getBoundingClientRect();
+    const scale = stage.width / 640;
+    const gap = 3;  // the outline stands clear of the target's edge
+    return [
+      (box.left + gap - stage.left) / scale, (box.top + gap - stage.top) / scale,
+      (box.right - gap - stage.left) / scale - 1, (box.bottom - gap - stage.top) / scale - 1,
+    ].map((value) => Math.round(value * 1000) / 1000);
+  });
 }
 
 // Waits until the area is outlined (touch input arrives with the frames).
-function Outlined(page, area) {
-  return WaitFor(async () => (await OutlineLeftOf(page, area)).includes('255,255,85,255') ?
-                     undefined :
-                     `${area} is not outlined`);
+async function WaitForOutline(page, area) {
+  let outlined;
+  await WaitFor(async () => {
+    outlined = await Outlined(page);
+    return JSON.stringify(outlined) === JSON.stringify(area) ? undefined : 'not yet';
+  });
+  return outlined;
+}
+
+// The loupe: shown, its side in device pixels and how many of them a screen
+// pixel takes there (the pixel the finger acts on is framed in its middle).
+function Loupe(page) {
+  return page.evaluate(() => {
+    const loupe = document.getElementById('loupe');
+    return {shown: !loupe.hidden, side: loupe.width,
+            cssSide: loupe.getBoundingClientRect().width * devicePixelRatio};
+  });
 }
 
 // From now on the page keeps the last pointer event the program has taken.
@@ -84,15 +97,28 @@ test('a game played by touch on a phone', async () => {
     const screen = await ReadScreen(page);
     const picture = await ReadScreen(page, 'picture');
     await finger.Down(step.click);
-    const loupe =
-        await WaitFor(async () => ((await DrawnPixels(page, 'touch')) > 0 ? undefined : 'no loupe'));
-    assert.equal(loupe, undefined);
-    assert.equal(await Outlined(page, [418, 80, 444, 106]), undefined);
+    // The die's square, as the game's hit test takes it.
+    assert.deepEqual(await WaitForOutline(page, [418, 80, 444, 106]), [418, 80, 444, 106]);
+    const loupe = await Loupe(page);
+    assert.ok(loupe.shown, 'no loupe');
+    assert.ok(Math.abs(loupe.cssSide - loupe.side) < 0.1, 'the loupe is not drawn at the device\'s pixels');
+    // The picture shows a screen pixel as 2.4375 device pixels; the loupe as 7.
+    assert.equal(await page.evaluate(() => {
+      const canvas = document.getElementById('loupe');
+      const context = canvas.getContext('2d');
+      // The framed pixel in the middle: its frame's colour, 3 pixels thick.
+      const middle = (canvas.width - 7) / 2;
+      return Array.from(context.getImageData(middle - 1, middle + 3, 1, 1).data).join(',');
+    }), '255,85,255,255');
     assert.ok((await ReadScreen(page)).equals(screen), 'the loupe drew into the game\'s screen');
     assert.ok((await ReadScreen(page, 'picture')).equals(picture), 'the loupe drew into the picture');
     assert.equal(await DrawnPixels(page, 'arrow'), 0);
     await finger.Up();
-    assert.equal(await DrawnPixels(page, 'touch'), 0, 'the loupe stays after the finger lifts');
+    const lifted = await WaitFor(async () => {
+      const shown = (await Loupe(page)).shown || (await Outlined(page)) !== 'nothing is outlined';
+      return shown ? 'the loupe stays after the finger lifts' : undefined;
+    });
+    assert.equal(lifted, undefined);
   });
 
   // Pressed on the first row, slid to the second before lifting: the second
@@ -101,7 +127,7 @@ test('a game played by touch on a phone', async () => {
     await finger.Down(row1);
     await finger.MoveTo([row1[0], (row1[1] + row2[1]) / 2]);
     await finger.MoveTo(row2);
-    assert.equal(await Outlined(page, [10, 90, 340, 105]), undefined);
+    assert.deepEqual(await WaitForOutline(page, [10, 90, 340, 105]), [10, 90, 340, 105]);
     await finger.Up();
   });
 
@@ -148,5 +174,46 @@ test('the page neither zooms, scrolls nor selects; a mouse brings the arrow back
   const arrow = await WaitFor(
       async () => ((await DrawnPixels(page, 'arrow')) > 0 ? undefined : 'no arrow for the mouse'));
   assert.equal(arrow, undefined);
+  assert.deepEqual(page.errors, []);
+});
+
+test('the whole screen from the page\'s control, and the hint to turn a phone held upright', async () => {
+  const session = await GameSession.Start(
+      served.browser, served.server.url, {clicks: [], page: {...kPhone, width: 390, height: 844}});
+  const page = session.page;
+  const shown = (id) => page.evaluate((id) => {
+    const element = document.getElementById(id);
+    return getComputedStyle(element).display !== 'none';
+  }, id);
+  assert.equal(await shown('turn'), true, 'no hint to turn the phone');
+  // The hint lies in the empty part below the picture.
+  const [hint, stage] = await page.evaluate(() => ['turn', 'stage'].map((id) => {
+    const rect = document.getElementById(id).getBoundingClientRect();
+    return {top: rect.top, bottom: rect.bottom};
+  }));
+  assert.ok(hint.top >= stage.bottom, `the hint (${hint.top}) overlaps the picture (${stage.bottom})`);
+  assert.equal(await shown('fullscreen'), true, 'no fullscreen control');
+  assert.equal(await page.locator('#fullscreen').textContent(), 'Volledig scherm');
+  await page.locator('#fullscreen').tap();
+  const full = await WaitFor(() => page.evaluate(
+      () => (document.fullscreenElement ? undefined : 'the page is not on the whole screen')));
+  assert.equal(full, undefined);
+  assert.equal(await WaitFor(async () => (await shown('fullscreen')) ? 'the control shows' : undefined),
+               undefined);
+  await page.evaluate(() => document.exitFullscreen());
+  assert.equal(await WaitFor(async () => (await shown('fullscreen')) ? undefined : 'no control'),
+               undefined);
+
+  await page.setViewportSize({width: 844, height: 390});
+  assert.equal(await WaitFor(async () => (await shown('turn')) ? 'the hint shows' : undefined),
+               undefined);
+  // Held in landscape, the page's controls stand beside the picture.
+  const beside = await WaitFor(() => page.evaluate(() => {
+    const controls = document.getElementById('controls').getBoundingClientRect();
+    const stage = document.getElementById('stage').getBoundingClientRect();
+    return controls.left >= stage.right ? undefined :
+                                          `the controls (${controls.left}) overlap the picture (${stage.right})`;
+  }));
+  assert.equal(beside, undefined);
   assert.deepEqual(page.errors, []);
 });

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/pc/mouse_core.h"
 #include "platform/util/geometry.h"
 
 namespace kwibo {

@@ -8,7 +8,6 @@
 
 #include "platform/util/geometry.h"
 #include "platform/window/arrow_cursor.h"
-#include "platform/window/event_mouse_driver.h"
 #include "platform/window/window_scale.h"
 
 // The page the program runs in (web/kwibo_page.js): its canvas, its pointer,

@@ -174,6 +174,19 @@ TEST_F(WindowMachineTest, TheObserverSeesEveryPresentEveryWaitForThePlayerAndEve
   EXPECT_EQ(observer.moments, (Calls{"presented", "wait", "down", "wait", "up"}));
 }
 
+// The driver takes the input while a tone sounds: a button pressed then is
+// held by the tone's end, not left waiting in the queue for the next wait.
+TEST_F(WindowMachineTest, InputDuringAToneReachesTheMouseDriverByItsEnd) {
+  machine.arrivals = {{milliseconds(4), Arrival::Kind::kPress}};
+  machine.Tone(440.0, Ticks(10));
+  MouseRegisters registers;
+  registers.ax = 3;  // the position request: buttons in bx
+  machine.mouse_driver().Interrupt(registers);
+  EXPECT_EQ(registers.bx, EventMouseDriver::kLeftButton);
+  EXPECT_EQ(machine.Elapsed(), milliseconds(10));
+  EXPECT_EQ(observer.moments, (Calls{"down"}));
+}
+
 TEST_F(WindowMachineTest, ACloseRequestUnwindsATone) {
   machine.arrivals = {{milliseconds(2), Arrival::Kind::kClose}};
   EXPECT_THROW(machine.Tone(440.0, Ticks(10)), QuitRequested);

@@ -167,6 +167,12 @@ std::pair<std::string, std::string> XConnection::ClassOf(XWindowId window) {
   return names;
 }
 
+int XConnection::Depth(XWindowId window) {
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(AsDisplay(display_), window, &attributes) == 0) return 0;
+  return attributes.depth;
+}
+
 bool XConnection::Xdotool(const std::vector<std::string>& arguments) {
   std::vector<std::string> command{"xdotool"};
   command.insert(command.end(), arguments.begin(), arguments.end());
