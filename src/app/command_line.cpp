@@ -45,11 +45,8 @@ std::string OptionAsTyped(std::string_view argument) {
   return std::string(argument.substr(0, argument.find('=')));
 }
 
-// Why getopt_long refused the option it read last. A long option's error
-// leaves optind past it; a short option's, inside a group such as -xh, may not.
+// Why getopt_long refused the option it read last.
 std::string Refusal(char** argv) {
-  const bool long_option = optind > 1 && std::string_view(argv[optind - 1]).substr(0, 2) == "--";
-  if (!long_option) return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
   // getopt_long names the option in optopt when it is known (perhaps by an
   // abbreviation) but was given a value.
   for (const option& known : kOptions) {
@@ -57,6 +54,10 @@ std::string Refusal(char** argv) {
       return "option '--" + std::string(known.name) + "' takes no value";
     }
   }
+  // An unknown letter is in optopt; optind may not have moved past its group
+  // (-xh), so the argument before it can be any other, even a long option.
+  if (optopt != 0) return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'";
+  // An unknown long option leaves optopt 0, and optind past it.
   return "unknown option '" + OptionAsTyped(argv[optind - 1]) + "'";
 }
 

@@ -48,6 +48,11 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
       {{"--ver=3"}, Action::kRefuse, "option '--version' takes no value"},
       {{"-x"}, Action::kRefuse, "unknown option '-x'"},
       {{"-xh"}, Action::kRefuse, "unknown option '-x'"},
+      // An unknown letter in a group after a long option is named, not the
+      // option before it.
+      {{"--mute", "-xy"}, Action::kRefuse, "unknown option '-x'"},
+      {{"--scaling=fit", "-xq"}, Action::kRefuse, "unknown option '-x'"},
+      {{"--mute", "-hx"}, Action::kShowHelp, ""},
       {{"extra"}, Action::kRefuse, "unexpected argument 'extra'"},
       {{"-"}, Action::kRefuse, "unexpected argument '-'"},
       {{""}, Action::kRefuse, "unexpected argument ''"},

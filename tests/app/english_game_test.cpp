@@ -16,32 +16,27 @@
 #include "game/format_score.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/memory/scripted_mouse_driver.h"
+#include "support/click_points.h"
+#include "support/text_cells.h"
+#include "support/tour_player.h"
 #include "text/language.h"
 #include "text/load_font.h"
 
 namespace kwibo::testing {
 namespace {
 
-struct Spot {
-  int x, y;
-};
-constexpr Spot kPlay{300, 90}, kHelp{300, 175}, kInfo{300, 255}, kQuit{300, 335};
-constexpr Spot kNextPage{590, 440}, kHelpMenu{320, 440};
-constexpr Spot kThrow{500, 320}, kYes{270, 255}, kNo{370, 255};
-
-Spot Die(int die) {
-  return {42 * die + 389, 93};
-}
-Spot Row(int row) {
-  return {200, row <= 6 ? 18 * row + 62 : 18 * row + 133};
-}
+// The English buttons stand where the Dutch ones do.
+constexpr Point kPlay = click::kSpelen, kHelp = click::kHelp, kInfo = click::kInfo,
+                kQuit = click::kEinde;
+constexpr Point kNextPage = click::kNextPage, kHelpMenu = click::kMenu;
+constexpr Point kThrow = click::kDobbellen, kYes = click::kJa, kNo = click::kNee;
 
 // The program in one language after the clicks, stopped at the next wait for
 // a click or at its end.
 struct GameRun {
-  GameRun(Language language, const std::vector<Spot>& clicks, bool mouse_present = true)
+  GameRun(Language language, const std::vector<Point>& clicks, bool mouse_present = true)
       : machine(std::make_unique<MemoryMachine>(mouse_present)) {
-    for (const Spot& click : clicks) machine->mouse().Click(click.x, click.y);
+    for (const Point& click : clicks) machine->mouse().Click(click.x, click.y);
     try {
       status = RunProgram(*machine, kFontFileName, language);
     } catch (const ScriptExhausted&) {
@@ -138,10 +133,8 @@ std::vector<Shown> Dialog(const ProgramTexts& texts, int total) {
 
 // Where a text draws, cell by cell, with a pixel around it.
 Rect Cells(const PlacedText& text) {
-  const int count = static_cast<int>(text.text.size());
-  const int advance = 8 * text.scale + text.spacing;
-  return {text.at.x - 1, text.at.y, text.at.x + (count - 1) * advance + 8 * text.scale,
-          text.at.y + 16 * text.scale + 1};
+  const Rect cells = TextCells(text);
+  return {cells.x1 - 1, cells.y1 - 1, cells.x2 + 1, cells.y2 + 1};
 }
 
 // How many of the text's inked pixels the screen does not show in its colour
@@ -205,13 +198,13 @@ std::vector<T> Concat(std::vector<T> first, const std::vector<T>& then) {
 }
 
 // A game with a held die between throws, every row scored in turn.
-std::vector<Spot> WholeGame() {
-  std::vector<Spot> clicks{kPlay};
+std::vector<Point> WholeGame() {
+  std::vector<Point> clicks{kPlay};
   for (int row = 1; row <= 13; ++row) {
     clicks.push_back(kThrow);
-    clicks.push_back(Die(2));
+    clicks.push_back(DieCentre(2));
     clicks.push_back(kThrow);
-    clicks.push_back(Row(row));
+    clicks.push_back(RowPoint(row));
   }
   return clicks;
 }
@@ -219,7 +212,7 @@ std::vector<Spot> WholeGame() {
 TEST(EnglishGame, EveryScreenShowsTheEnglishTextsAndIsTheDutchOneBesideThem) {
   const struct {
     const char* stage;
-    std::vector<Spot> clicks;
+    std::vector<Point> clicks;
     TextsShown texts;
   } stages[] = {
       {"main menu", {}, MenuTexts},
@@ -232,9 +225,11 @@ TEST(EnglishGame, EveryScreenShowsTheEnglishTextsAndIsTheDutchOneBesideThem) {
       {"menu after info", {kInfo, kPlay}, MenuTexts},
       {"new game", {kPlay}, AskingForAThrow},
       // Dice 1 and 3 held after the first throw, then thrown again.
-      {"second throw", {kPlay, kThrow, Die(1), Die(3), kThrow}, SecondThrow},
-      {"two rows scored", {kPlay, kThrow, Die(1), kThrow, Row(9), kThrow, Row(2)}, AskingForAThrow},
-      {"next turn", {kPlay, kThrow, Row(13)}, AskingForAThrow},
+      {"second throw", {kPlay, kThrow, DieCentre(1), DieCentre(3), kThrow}, SecondThrow},
+      {"two rows scored",
+       {kPlay, kThrow, DieCentre(1), kThrow, RowPoint(9), kThrow, RowPoint(2)},
+       AskingForAThrow},
+      {"next turn", {kPlay, kThrow, RowPoint(13)}, AskingForAThrow},
       {"yes: a new game", Concat(WholeGame(), {kYes}), AskingForAThrow},
       {"no: the menu", Concat(WholeGame(), {kNo}), MenuTexts},
   };

@@ -20,6 +20,7 @@
 #include "game/game_layout.h"
 #include "game/score_sheet_layout.h"
 #include "platform/pc/screen_frame.h"
+#include "support/text_cells.h"
 #include "text/draw_button.h"
 #include "text/language.h"
 #include "text/load_font.h"
@@ -69,15 +70,6 @@ class InkMeter {
   GlyphTable glyphs_{};
   std::unique_ptr<Screen> screen_ = std::make_unique<Screen>();
 };
-
-// The cells a text takes, by the way DrawText advances: the screen must hold
-// them all, or the screen's clipping would hide what runs off it.
-Rect Cells(const PlacedText& text) {
-  const int count = static_cast<int>(text.text.size());
-  const int advance = 8 * text.scale + text.spacing;
-  return {text.at.x, text.at.y + 1, text.at.x + (count - 1) * advance + 8 * text.scale - 1,
-          text.at.y + 16 * text.scale};
-}
 
 // A button's label inks none of its outline (the help viewer's next-page
 // arrow comes right up to it).
@@ -239,8 +231,9 @@ TEST_P(TextFit, EveryTextStaysInItsPlaceAndClearOfItsNeighbours) {
           screen.name + ", " + fitted.name + " \"" + std::string(fitted.text.text) + "\"";
       Ink ink = meter.Of(fitted.text);
       EXPECT_FALSE(ink.pixels.empty()) << where << " draws nothing";
-      EXPECT_TRUE(Within(Cells(fitted.text), whole_screen))
-          << where << " runs off the screen: " << Describe(Cells(fitted.text));
+      // The screen clips what runs off it: the cells must all be on it.
+      EXPECT_TRUE(Within(TextCells(fitted.text), whole_screen))
+          << where << " runs off the screen: " << Describe(TextCells(fitted.text));
       EXPECT_TRUE(Within(ink.bounds, fitted.inside))
           << where << " inks " << Describe(ink.bounds) << ", outside " << Describe(fitted.inside);
       for (const Rect& obstacle : screen.obstacles) {

@@ -3,9 +3,7 @@
 // where DOBBELLEN and STOPPEN reach.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/pc/screen.h"
@@ -66,13 +64,19 @@ class LetterboxClicksTest : public ::testing::Test {
     PressAndRelease(strokes);
   }
 
-  // A throw would have sounded by now: whatever it is, clicks made while the
-  // dice roll are not seen, so a later click must wait for it to be over.
-  ::testing::AssertionResult NothingSounded() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    const long sounding = session_.audio().SoundingSamples();
-    if (sounding == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << sounding << " samples sounded: the dice were thrown";
+  // Whether the strokes so far did nothing: the program handles the window's
+  // sizes after them, so once the picture shows at a new size and then back
+  // at the old one, still the screen the replay has, a click they made would
+  // have begun its throw, and the window would show its dice.
+  ::testing::AssertionResult StrokesChangedNothing(const std::string& what) {
+    for (const int height : {702, 700}) {
+      const ::testing::AssertionResult resized = session_.Resize(1000, height);
+      if (!resized) return resized;
+      const ::testing::AssertionResult shown = session_.ShowsAsReplayed(what);
+      if (!shown) return shown;
+    }
+    if (session_.audio().SoundingSamples() == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the dice were thrown";
   }
 
   KwiboSession session_;
@@ -88,19 +92,20 @@ TEST_F(LetterboxClicksTest, ClicksInTheBarsAtEveryButtonsHeightDoNothing) {
   const Point bar = BesideRow(click::kDobbellen.y)[1];
   // Pressed in the bar and released on DOBBELLEN: no click either.
   PressAndRelease({{bar, dobbellen}});
-  EXPECT_TRUE(NothingSounded());
-  // The one throw: a throw or a stop before it shows other dice or another screen.
+  ASSERT_TRUE(StrokesChangedNothing("the game, after the strokes"));
+  // The one throw: a throw or a stop before it shows other dice or another
+  // screen. Its sound reaches the file as the device plays it, at its own pace.
   ASSERT_TRUE(session_.Play("the first throw", click::kDobbellen));
-  const long sounding = session_.audio().SoundingSamples();
-  EXPECT_GT(sounding, kThrowSamples * 9 / 10);
-  EXPECT_LT(sounding, kThrowSamples * 11 / 10) << "more than one throw sounded";
+  ASSERT_TRUE(session_.WaitForSounding(kThrowSamples * 98 / 100));
+  EXPECT_LT(session_.audio().SoundingSamples(), kThrowSamples * 102 / 100)
+      << "more than one throw sounded";
 }
 
 TEST_F(LetterboxClicksTest, APressOnAButtonReleasedInTheBarsIsNoClick) {
   ASSERT_TRUE(session_.Play("the game", click::kSpelen));
   const Point dobbellen = session_.WindowPointOf(click::kDobbellen);
   PressAndRelease({{dobbellen, BesideRow(click::kDobbellen.y)[2]}});
-  EXPECT_TRUE(NothingSounded());
+  ASSERT_TRUE(StrokesChangedNothing("the game, after the stroke"));
   // The press is still pending: the next release over the screen completes
   // it there, and STOPPEN leaves for the menu.
   ASSERT_TRUE(session_.Play("the main menu", click::kStoppen));

@@ -163,6 +163,18 @@ TEST(SmallScreen, ShowsAllOfThePictureScaledDownWithEveryButtonInReach) {
   EXPECT_EQ(session.program().WaitForExit(10s), 0) << session.program().standard_error();
 }
 
+// A desktop lower than the picture but wide enough: the height alone decides,
+// and the window is the picture fitted to it, 533x400, at the top left.
+TEST(SmallScreen, LowerOnlyFitsThePictureToTheHeight) {
+  KwiboSession session;
+  ASSERT_TRUE(session.Start(KWIBO_BINARY, On("1024x400x24")));
+  ASSERT_TRUE(session.ShowsAsReplayed("the menu"));
+  EXPECT_EQ(session.shot().width, 533);
+  EXPECT_EQ(session.shot().height, 400);
+  EXPECT_EQ(session.x().WindowPosition(session.window()), (std::pair{0, 0}));
+  ASSERT_TRUE(session.Play("the game", click::kSpelen));
+}
+
 // In integer mode the picture cannot shrink: the window keeps the screen's
 // size, with its top left corner on the screen.
 TEST(SmallScreen, PutsAWholeScaleWindowWithItsTopLeftOnTheScreen) {
@@ -185,10 +197,12 @@ TEST(SixteenBitDisplay, ShowsTheMenuAndAThrowAsAt24Bits) {
 }
 
 // A display of 30-bit pixels has no surface SDL can draw into; the window
-// takes a 32-bit visual the display also offers and shows the picture exactly.
+// takes the 32-bit visual the display also offers (Xvfb's, for compositing; it
+// has no 24-bit one) and shows the picture exactly.
 TEST(ThirtyBitDisplay, ShowsTheMenuAndAThrowExactly) {
   KwiboSession session;
   ASSERT_TRUE(session.Start(KWIBO_BINARY, On("1024x768x30")));
+  EXPECT_EQ(session.x().Depth(session.window()), 32);
   ASSERT_TRUE(session.ShowsAsReplayed("the menu"));
   ASSERT_TRUE(session.Play("the game", click::kSpelen));
   ASSERT_TRUE(session.Play("a throw", click::kDobbellen));

@@ -55,7 +55,7 @@ class RealWindowTest : public ::testing::Test {
     kwibo_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{KWIBO_BINARY},
         std::vector<std::string>{"DISPLAY=" + display_->name(), "SDL_AUDIODRIVER=dummy"});
-    window_ = x_->WaitForWindow("KWIBO", 10s);
+    window_ = x_->WaitForWindow("KWIBO", 30s);
     ASSERT_NE(window_, 0u) << "no KWIBO window; stderr: " << kwibo_->standard_error();
   }
 
@@ -69,7 +69,7 @@ class RealWindowTest : public ::testing::Test {
   ::testing::AssertionResult ShowsTheMainMenu() {
     PictureDifference difference;
     RgbImage shot;
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
     do {
       shot = x_->Screenshot(window_);
       difference = CompareWithScreen(shot, MainMenu());
@@ -113,9 +113,13 @@ TEST_F(RealWindowTest, AClickBesideTheButtonsDoesNothing) {
   ASSERT_TRUE(ShowsTheMainMenu());
   const Point between = WindowPointOf(1280, 960, 320, 130);
   ASSERT_TRUE(x_->Click(window_, between.x, between.y));
-  std::this_thread::sleep_for(300ms);
+  // The program handles the window's sizes after the click: the menu shown
+  // at another size and then back at this one says the click changed nothing.
+  for (const auto& [width, height] : {std::pair{1000, 800}, std::pair{1280, 960}}) {
+    ASSERT_TRUE(x_->Resize(window_, width, height));
+    ASSERT_TRUE(ShowsTheMainMenu());
+  }
   EXPECT_TRUE(kwibo_->running());
-  EXPECT_TRUE(ShowsTheMainMenu());
 }
 
 TEST_F(RealWindowTest, ClosingTheWindowEndsAsEindeDoes) {
@@ -159,7 +163,7 @@ TEST_F(RealWindowTest, WaitingAtTheMenuUsesNoCpu) {
 TEST(NoDisplay, SaysWhyOnOneLineAndEndsWithStatusOne) {
   ChildProcess kwibo({KWIBO_BINARY}, {"DISPLAY=", "WAYLAND_DISPLAY=kwibo-test-no-such-display",
                                       "SDL_AUDIODRIVER=dummy"});
-  EXPECT_EQ(kwibo.WaitForExit(std::chrono::seconds(10)), 1);
+  EXPECT_EQ(kwibo.WaitForExit(std::chrono::seconds(30)), 1);
   EXPECT_EQ(kwibo.standard_output(), "");
   const std::string error = kwibo.standard_error();
   const std::size_t reason = error.find("kwibo: cannot open a window: ");

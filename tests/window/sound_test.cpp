@@ -66,6 +66,10 @@ TEST_F(SoundTest, AThrowSoundsTwentyFiveTonesDieByDieAndTheHelpViewerBeepsAtEith
   ASSERT_TRUE(session_.Play("the main menu", click::kMenu));
   ASSERT_TRUE(session_.Play("a new game", click::kSpelen));
   ASSERT_TRUE(session_.Play("the throw", click::kDobbellen));
+  // The device writes the sound at its own pace, and what it has not yet
+  // written when the program ends is lost: the beeps and the throw first.
+  ASSERT_TRUE(session_.WaitForSounding(
+      static_cast<long>(2 * kBeepSamples + kThrowTones * kToneSamples - kLengthToleranceSamples)));
   ASSERT_TRUE(session_.Play("the main menu after the game", click::kStoppen));
   ASSERT_TRUE(session_.Click(click::kEinde));
   ASSERT_EQ(session_.program().WaitForExit(KwiboSession::kTimeout), 0);

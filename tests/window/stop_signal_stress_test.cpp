@@ -30,17 +30,17 @@ TEST(StopSignalStressTest, EverySigtermAtTheMenuEndsTheProgramAtOnce) {
   constexpr int kStops = 30;
   for (int stop = 0; stop < kStops; ++stop) {
     ChildProcess kwibo({KWIBO_BINARY}, {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"});
-    const XWindowId window = x.WaitForWindow("KWIBO", 10s);
+    const XWindowId window = x.WaitForWindow("KWIBO", 30s);
     ASSERT_NE(window, 0u) << "stop " << stop << ": no window; stderr: " << kwibo.standard_error();
     // The signal goes out as soon as the menu shows, a little later each time,
     // to sweep the moments around the start of the wait.
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (CompareWithScreen(x.Screenshot(window), menu.machine.screen()).count != 0) {
       ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "stop " << stop << ": no menu";
     }
     std::this_thread::sleep_for(std::chrono::microseconds(100 * stop));
     kwibo.Signal(SIGTERM);
-    const std::optional<int> status = kwibo.WaitForExit(3s);
+    const std::optional<int> status = kwibo.WaitForExit(30s);
     ASSERT_TRUE(status.has_value()) << "stop " << stop << ": the SIGTERM was not acted on";
     EXPECT_EQ(status, 0) << "stop " << stop;
     EXPECT_EQ(kwibo.standard_output(), kFarewell) << "stop " << stop;

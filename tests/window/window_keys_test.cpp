@@ -155,9 +155,13 @@ TEST_F(WindowKeysTest, FullscreenKeysCoverTheScreenAndGiveTheWindowBack) {
     ASSERT_NO_FATAL_FAILURE(Press(c.leave));
     ASSERT_TRUE(Becomes(windowed));
   }
+  // Escape in the window, then F11 there and back: the keys are handled in
+  // order, so a change Escape made would show in where F11 leads and returns.
   ASSERT_NO_FATAL_FAILURE(Press("Escape"));
-  std::this_thread::sleep_for(300ms);
-  EXPECT_EQ(Geometry(), windowed) << "Escape changed a window that was not fullscreen";
+  ASSERT_NO_FATAL_FAILURE(Press("F11"));
+  ASSERT_TRUE(Becomes(kWholeScreen)) << "Escape changed a window that was not fullscreen";
+  ASSERT_NO_FATAL_FAILURE(Press("F11"));
+  EXPECT_TRUE(Becomes(windowed)) << "Escape changed a window that was not fullscreen";
 }
 
 // Started fullscreen, the picture and the clicks follow the whole screen at
@@ -222,9 +226,12 @@ TEST_F(WindowKeysTest, MutedEverythingIsSilentUntilMTurnsTheSoundOn) {
 
   ASSERT_NO_FATAL_FAILURE(Press("m"));
   ASSERT_NO_FATAL_FAILURE(Click(click::kDobbellen));
-  ASSERT_TRUE(WaitForWritten(audio_.Samples().size() + kDiskAudioSampleRateHz));
-  // One throw sounds in full, within a tone's rounding.
-  EXPECT_GT(Sounding(), kThrowSamples * 98 / 100);
+  // One throw sounds in full, within a tone's rounding, once the device has
+  // written it (at its own pace).
+  for (const auto deadline = std::chrono::steady_clock::now() + 30s;
+       Sounding() < kThrowSamples * 98 / 100; std::this_thread::sleep_for(5ms)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << Sounding() << " samples sounded";
+  }
   EXPECT_LT(Sounding(), kThrowSamples * 102 / 100);
 }
 

@@ -30,6 +30,21 @@ TEST(ToneSchedule, AToneAfterAPauseStartsWhenAskedFor) {
   EXPECT_EQ(schedule.Next(later, milliseconds(5)), later + milliseconds(5));
 }
 
+TEST(ToneSchedule, ATonesLatenessFollowsOnUpToTheSlackExactlyAndNoFurther) {
+  const Clock::duration tick = Clock::duration(1);
+  for (const Clock::duration late :
+       {ToneSchedule::kFollowOnSlack - tick, ToneSchedule::kFollowOnSlack,
+        ToneSchedule::kFollowOnSlack + tick}) {
+    SCOPED_TRACE(late.count());
+    ToneSchedule schedule;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point end = schedule.Next(start, milliseconds(5));
+    const Clock::time_point asked = end + late;
+    const bool follows_on = late <= ToneSchedule::kFollowOnSlack;
+    EXPECT_EQ(schedule.Next(asked, milliseconds(5)), (follows_on ? end : asked) + milliseconds(5));
+  }
+}
+
 TEST(ToneSchedule, AToneAskedForEarlyWaitsForTheOneBefore) {
   ToneSchedule schedule;
   const Clock::time_point start = Clock::now();

@@ -57,6 +57,16 @@ TEST_F(EventMouseDriverTest, AClickOverBeforeTheWaitIsNotSeen) {
   EXPECT_EQ(WaitClick(), std::pair(300, 330));
 }
 
+TEST_F(EventMouseDriverTest, ChangesLeftQueuedWhenAWaitEndsDoNotReachTheNextWait) {
+  // Two clicks arrive together: the first ends the wait, the second is still
+  // queued, and it happened before the next wait began.
+  window.batches = {{Press(kLeft, 100, 100), Release(kLeft, 100, 100), Press(kLeft, 200, 200),
+                     Release(kLeft, 200, 200)},
+                    {Press(kLeft, 300, 330), Release(kLeft, 300, 330)}};
+  EXPECT_EQ(WaitClick(), std::pair(100, 100));
+  EXPECT_EQ(WaitClick(), std::pair(300, 330));
+}
+
 TEST_F(EventMouseDriverTest, APressHeldWhenTheWaitStartsCountsAtItsRelease) {
   window.pending = {Press(kLeft, 10, 10)};
   window.batches = {{Release(kLeft, 20, 30)}};

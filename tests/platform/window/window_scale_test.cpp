@@ -47,6 +47,9 @@ TEST(ViewportFor, PlacesThePictureAsEachModeSays) {
       {ScalingMode::kAuto, 640, 560, Rect::Sized(0, 40, 640, 480)},  // 85.7 %
       {ScalingMode::kAuto, 640, 570,
        Rect::Sized(0, 45, 640, 480)},  // 84.2 %, but fit gives no more
+      // The width sets the whole scale, the height's share alone decides.
+      {ScalingMode::kAuto, 1400, 1129, Rect::Sized(60, 84, 1280, 960)},  // 85.03 %
+      {ScalingMode::kAuto, 1400, 1130, Rect::Sized(0, 40, 1400, 1050)},  // 84.96 %: fit
       {ScalingMode::kFit, 1000, 800, Rect::Sized(0, 25, 1000, 750)},
       {ScalingMode::kFit, 1000, 700, Rect::Sized(33, 0, 933, 700)},
       // Smaller than the screen: fit and auto scale down, integer cuts.

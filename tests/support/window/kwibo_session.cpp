@@ -174,4 +174,15 @@ int KwiboSession::BeepsHeard() {
   return ::testing::AssertionFailure() << heard << " beeps in the audio file, expected " << count;
 }
 
+::testing::AssertionResult KwiboSession::WaitForSounding(long samples) {
+  long sounding = 0;
+  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  do {
+    sounding = audio_.SoundingSamples();
+    if (sounding >= samples) return ::testing::AssertionSuccess();
+    std::this_thread::sleep_for(kPollInterval);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return ::testing::AssertionFailure() << sounding << " of " << samples << " samples sounded";
+}
+
 }  // namespace kwibo::testing

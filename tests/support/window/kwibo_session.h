@@ -69,6 +69,11 @@ class KwiboSession {
   // screen expected are saved for a person to look at.
   ::testing::AssertionResult ShowsAsReplayed(const std::string& what);
 
+  // Waits until at least this many samples of the sound file are not silence:
+  // the device writes them at its own pace, behind the program's clock on a
+  // loaded machine.
+  ::testing::AssertionResult WaitForSounding(long samples);
+
   // The screenshot ShowsAsReplayed last accepted.
   const RgbImage& shot() const { return shot_; }
   const std::vector<std::uint32_t>& seeds() const { return seeds_; }

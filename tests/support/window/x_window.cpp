@@ -158,6 +158,12 @@ std::pair<int, int> XConnection::WindowPosition(XWindowId window) {
   return {x, y};
 }
 
+int XConnection::Depth(XWindowId window) {
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(AsDisplay(display_), window, &attributes) == 0) return 0;
+  return attributes.depth;
+}
+
 bool XConnection::Xdotool(const std::vector<std::string>& arguments) {
   std::vector<std::string> command{"xdotool"};
   command.insert(command.end(), arguments.begin(), arguments.end());

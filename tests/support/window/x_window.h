@@ -39,6 +39,8 @@ class XConnection {
   std::pair<int, int> PointerInWindow(XWindowId window);
   // Where the window's top-left corner is on the display.
   std::pair<int, int> WindowPosition(XWindowId window);
+  // The depth of the window's visual (0 if the window is gone).
+  int Depth(XWindowId window);
   // Runs xdotool on this display with the arguments; returns whether it
   // succeeded. One call for a string of commands: each call costs about 0.1 s.
   bool Xdotool(const std::vector<std::string>& arguments);
