@@ -5,7 +5,8 @@
 # there, as a user with sudo and then as root, runs the README's quick start
 # as a new user types it: the line that installs make, `make run` until the
 # window shows the main menu (on a private Xvfb, its screenshot compared with
-# the menu's picture in docs/screenshots), `make test` to its end, then
+# the menu's picture in docs/screenshots), `make test` to its end (leaving
+# nothing in /tmp, which nobody else uses there), then
 # `make web` and `make run-web` until the page is served. Prints the wall time
 # of every step. Needs root (debootstrap, chroot, mounts).
 #
@@ -218,6 +219,24 @@ run_to_end() {
   tail -n 3 "$log"
 }
 
+# What /tmp holds in the new system, but the sockets' folders X makes.
+tmp_entries() {
+  ls -A "$root/tmp" | grep -v -x -E '\.(X11|ICE|font|XIM|Test)-unix' | sort || true
+}
+
+# `make test` to its end, leaving nothing in /tmp.
+make_test_leaves_tmp_clean() {
+  local user=$1 home=$2 before left
+  before=$(tmp_entries)
+  run_to_end "$user" "$home" "make test" || return 1
+  left=$(comm -13 <(echo "$before") <(tmp_entries))
+  if [ -n "$left" ]; then
+    echo "make test left this in /tmp:" $left >&2
+    return 1
+  fi
+  grep -E '^[0-9]+% tests passed' "$work/make-test-$user.log"
+}
+
 # `make run` until its window shows the main menu as the in-memory machine
 # draws it (docs/screenshots/main-menu.png); then the game is ended.
 make_run_to_menu() {
@@ -284,7 +303,7 @@ quick_start_as() {
   step "$user: clone" clone_for "$user" "$home"
   step "$user: $make_first" run_to_end "$user" "$home" "$make_first"
   step "$user: make run, until the window shows the menu" make_run_to_menu "$user" "$home"
-  step "$user: make test" run_to_end "$user" "$home" "make test"
+  step "$user: make test, leaving nothing in /tmp" make_test_leaves_tmp_clean "$user" "$home"
   step "$user: make web" run_to_end "$user" "$home" "make web"
   step "$user: make run-web, until the page is served" make_run_web_serves "$user" "$home"
 }
