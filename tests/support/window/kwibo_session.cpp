@@ -62,6 +62,7 @@ std::string Saved(const RgbImage& picture, const std::string& tag) {
     environment.push_back("DISPLAY=" + display_->name());
     environment.push_back("SDL_VIDEODRIVER=x11");
   }
+  environment.insert(environment.end(), setup.environment.begin(), setup.environment.end());
   // The program reads the clock before it opens its window.
   const double before_start = LocalSecondsSinceMidnight();
   std::vector<std::string> command{binary};

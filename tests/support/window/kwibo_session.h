@@ -34,6 +34,7 @@ struct SessionSetup {
   // Wayland driver). 641x481 takes a 640x480 window placed at its top left.
   int wayland_scale = 0;
   std::string wayland_output = "641x481";
+  std::vector<std::string> environment;  // more NAME=VALUE entries for the program
 };
 
 // The real kwibo program in a real window, played click by click and held
