@@ -24,7 +24,7 @@ void SetHints() {
   // The window's X11 class and Wayland app_id (SDL reads them from the
   // environment), unless the player's environment names one.
   setenv("SDL_VIDEO_X11_WMCLASS", KWIBO_APP_ID, 0);
-  // SIGINT and SIGTERM are ours (stop_signals.h).
+  // SIGINT, SIGTERM and SIGHUP are ours (stop_signals.h).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A dice game has no reason to switch the desktop's compositor off or to keep
   // the screen saver away.
