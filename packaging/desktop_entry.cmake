@@ -5,6 +5,7 @@
 #   KWIBO_BINDIR          CMAKE_INSTALL_BINDIR (relative to the prefix, or absolute)
 #   KWIBO_APPLICATIONS    the applications folder, likewise
 #   KWIBO_DESKTOP_IN      the entry's template
+#   KWIBO_APP_ID          the window's class, which the entry names
 #   KWIBO_DESKTOP_FILE    the entry's file name
 #   KWIBO_STAGING         a folder of the build tree for the written entry
 cmake_policy(VERSION 3.25)

@@ -15,7 +15,8 @@ run_packages=(cmake make g++ pkg-config libsdl2-dev)
 # the checks of the package, the desktop entry and the AppStream data.
 # clang-tidy and clang-format: the code checks CI makes before the tests.
 # openbox: the window manager of the tests that press the window's keys.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps libx11-dev openbox
+# weston: the Wayland compositor (on its X11 backend) of the Wayland window tests.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps libx11-dev openbox weston
                clang-14 libclang-rt-14-dev console-setup-linux libpng-dev clang-tidy clang-format
                dpkg-dev file lintian desktop-file-utils appstream)
 web_packages=(cmake make emscripten python3)

@@ -1,6 +1,7 @@
 // The real program told to stop on every screen and in the middle of a throw,
-// in each of the three ways a user can: the window's close button (as a window
-// manager sends it), SIGINT and SIGTERM. Every time it must say goodbye and end
+// in each of the ways a user or a session can: the window's close button (as a
+// window manager sends it), SIGINT, SIGTERM, and SIGHUP (the terminal it was
+// started from closed, the session ended). Every time it must say goodbye and end
 // with status 0, with nothing on standard error (no sanitizer report either).
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -20,7 +21,7 @@ namespace {
 constexpr double kThrowSeconds = 25 * 0.1 / 18.2;
 constexpr long kThrowSamples = static_cast<long>(kThrowSeconds * kDiskAudioSampleRateHz);
 
-enum class Way { kCloseButton, kSigint, kSigterm };
+enum class Way { kCloseButton, kSigint, kSigterm, kSighup };
 enum class Moment { kMenu, kGame, kHelp, kInfo, kEndDialog, kMidThrow };
 
 struct Case {
@@ -30,7 +31,7 @@ struct Case {
 
 std::string Name(const ::testing::TestParamInfo<Case>& info) {
   static const char* const moments[] = {"Menu", "Game", "Help", "Info", "EndDialog", "MidThrow"};
-  static const char* const ways[] = {"CloseButton", "Sigint", "Sigterm"};
+  static const char* const ways[] = {"CloseButton", "Sigint", "Sigterm", "Sighup"};
   return std::string(moments[static_cast<int>(info.param.moment)]) + "_" +
          ways[static_cast<int>(info.param.way)];
 }
@@ -69,6 +70,9 @@ class WindowCloseTest : public ::testing::TestWithParam<Case> {
         return;
       case Way::kSigterm:
         session_.program().Signal(SIGTERM);
+        return;
+      case Way::kSighup:
+        session_.program().Signal(SIGHUP);
         return;
     }
   }
@@ -114,7 +118,7 @@ std::vector<Case> EveryCase() {
   std::vector<Case> cases;
   for (const Moment moment : {Moment::kMenu, Moment::kGame, Moment::kHelp, Moment::kInfo,
                               Moment::kEndDialog, Moment::kMidThrow}) {
-    for (const Way way : {Way::kCloseButton, Way::kSigint, Way::kSigterm}) {
+    for (const Way way : {Way::kCloseButton, Way::kSigint, Way::kSigterm, Way::kSighup}) {
       cases.push_back({moment, way});
     }
   }

@@ -73,7 +73,7 @@ double SdlMachine::SecondsSinceMidnight() {
 void SdlMachine::AwaitEvents(std::optional<Clock::duration> longest) {
   SDL_Event event;
   if (!longest) {
-    if (!SDL_WaitEvent(&event)) throw SdlError("SDL_WaitEvent");
+    if (!SDL_WaitEvent(&event)) throw SdlError("SDL_WaitEvent", "wait for the window's next event");
   } else {
     const double milliseconds = std::chrono::duration<double, std::milli>(*longest).count();
     if (!SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(milliseconds)))) return;

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,10 @@ namespace kwibo {
 namespace {
 
 void SetHints() {
-  // SIGINT and SIGTERM are ours (stop_signals.h).
+  // The window's X11 class and Wayland app_id (SDL reads them from the
+  // environment), unless the player's environment names one.
+  setenv("SDL_VIDEO_X11_WMCLASS", KWIBO_APP_ID, 0);
+  // SIGINT, SIGTERM and SIGHUP are ours (stop_signals.h).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A dice game has no reason to switch the desktop's compositor off or to keep
   // the screen saver away.
@@ -71,7 +75,7 @@ int RunWithSdl(const std::function<int(Machine&)>& program, WindowSettings setti
   // Video only (with its events) and audio: any further subsystem, such as
   // the joystick, makes SDL poll for events instead of sleeping on them.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    ReportNoWindow(SDL_GetError());
+    ReportNoWindow(SdlError("SDL_Init", "reach a display").what());
     return 1;
   }
   if (ShowsNothingUnasked()) {

@@ -12,6 +12,7 @@ sigset_t StopSignals() {
   sigemptyset(&signals);
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGHUP);
   return signals;
 }
 
@@ -25,7 +26,7 @@ BlockedStopSignals::BlockedStopSignals() {
 BlockedStopSignals::~BlockedStopSignals() {
   // Only what this block held back: signals the caller blocked stay its own.
   sigset_t held = StopSignals();
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     if (sigismember(&previous_mask_, signal)) sigdelset(&held, signal);
   }
   const timespec no_wait{0, 0};

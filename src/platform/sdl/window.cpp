@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <string>
+#include <string_view>
 
 #include "platform/pc/vga_palette.h"
 #include "platform/sdl/error.h"
@@ -71,28 +72,32 @@ std::optional<PixelFormat> PictureFormatOf(const SDL_PixelFormat& format, SDL_Wi
 SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
   const FirstPlace place = FirstPlaceFor(scaling);
   window_.reset(CreateWindow(place.window));
-  if (!window_) throw SdlError("SDL_CreateWindow");
-  if (SDL_GetWindowSurface(window_.get()) == nullptr) {
+  if (!window_) throw SdlError("SDL_CreateWindow", "make the window");
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "wayland") {
+    texture_.emplace(window_.get());
+  } else if (SDL_GetWindowSurface(window_.get()) == nullptr) {
     // On a palettised or a 30-bit X display SDL's choice of visual has no
     // surface; another visual of the display has one.
     const unsigned long visual = VisualWithSurfaceOf(window_.get());
     if (visual != 0) {
       SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(visual).c_str());
       window_.reset(CreateWindow(place.window));
-      if (!window_) throw SdlError("SDL_CreateWindow");
+      if (!window_) throw SdlError("SDL_CreateWindow", "make the window");
     }
   }
   SDL_SetWindowMinimumSize(window_.get(), place.minimum.width(), place.minimum.height());
 
   // The first look at the surface says whether this window can show the
-  // picture at all, while that is still an error in opening it.
+  // picture at all, while that is still an error in opening it; the
+  // texture's surface comes once the window shows.
   UpdateLayout();
-  PictureFor(Surface());
+  if (!texture_) PictureFor(Surface());
 }
 
 void SdlWindow::Show() {
   SDL_ShowWindow(window_.get());
   UpdateLayout();
+  if (texture_) PictureFor(Surface());
 }
 
 void SdlWindow::UpdateLayout() {
@@ -119,9 +124,16 @@ void SdlWindow::SetIcons(const std::vector<RgbaPicture>& icons) {
 }
 
 SDL_Surface& SdlWindow::Surface() {
+  if (texture_) return texture_->Surface();
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-  if (!surface) throw SdlError("SDL_GetWindowSurface");
+  if (!surface) throw SdlError("SDL_GetWindowSurface", "make the surface the picture is drawn in");
   return *surface;
+}
+
+bool SdlWindow::Send(const SDL_Rect* changed) {
+  if (texture_) return texture_->Send(changed);
+  if (!changed) return SDL_UpdateWindowSurface(window_.get()) == 0;
+  return SDL_UpdateWindowSurfaceRects(window_.get(), changed, 1) == 0;
 }
 
 const ScaledPicture& SdlWindow::PictureFor(const SDL_Surface& surface) {
@@ -133,7 +145,7 @@ const ScaledPicture& SdlWindow::PictureFor(const SDL_Surface& surface) {
   if (!format) {
     SDL_SetError("the window takes %s pixels, which this program cannot draw",
                  SDL_GetPixelFormatName(surface.format->format));
-    throw SdlError("SDL_GetWindowSurface");
+    throw SdlError("SDL_GetWindowSurface", "make a surface this program can draw in");
   }
   picture_.emplace(layout_.viewport, *format);
   picture_format_ = surface.format->format;
@@ -167,14 +179,14 @@ bool SdlWindow::Present(const Screen& screen, const std::optional<Rect>& changes
   if (repaint_) {
     PaintBars(surface);
     picture.Draw(screen, rows);
-    sent = SDL_UpdateWindowSurface(window_.get()) == 0;
+    sent = Send(nullptr);
   } else {
     const Rect changed = picture.RectShowing(*changes, surface.w, surface.h);
     // Changes that the window does not show (it is smaller than the picture).
     if (changed.empty()) return false;
     picture.Draw(screen, rows, changed);
     const SDL_Rect rect{changed.x1, changed.y1, changed.width(), changed.height()};
-    sent = SDL_UpdateWindowSurfaceRects(window_.get(), &rect, 1) == 0;
+    sent = Send(&rect);
   }
   drawn_surface_ = &surface;
   drawn_width_ = surface.w;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/pc/screen.h"
+#include "platform/sdl/window_texture.h"
 #include "platform/util/geometry.h"
 #include "platform/util/rgba_picture.h"
 #include "platform/window/scaled_picture.h"
@@ -30,6 +31,8 @@ struct WindowLayout {
 // window's own surface in whatever pixel format it has: no renderer and no
 // texture, no copy of the picture between the screen and what the display
 // shows. A present converts and sends only what changed since the last one.
+// Under Wayland, whose window surface has the desktop's units and not the
+// output's pixels, the picture goes through a texture (window_texture.h).
 class SdlWindow {
  public:
   // Made hidden, as large as the desktop's usable area allows: at the largest
@@ -62,8 +65,11 @@ class SdlWindow {
   struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
   };
-  // The window's surface, checked; SDL makes it anew after a resize.
+  // The surface to draw into, checked: the window's own (SDL makes it anew
+  // after a resize) or the texture's.
   SDL_Surface& Surface();
+  // Sends what was drawn into the surface: the changed rectangle, or all.
+  bool Send(const SDL_Rect* changed);
   // The picture for the layout in the surface's format, made anew when
   // either has changed.
   const ScaledPicture& PictureFor(const SDL_Surface& surface);
@@ -71,6 +77,8 @@ class SdlWindow {
 
   ScalingMode scaling_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  // Under Wayland; gone before the window.
+  std::optional<WindowTexture> texture_;
   WindowLayout layout_;
   std::optional<ScaledPicture> picture_;
   std::uint32_t picture_format_ = SDL_PIXELFORMAT_UNKNOWN;

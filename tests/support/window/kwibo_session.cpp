@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "platform/util/time_of_day.h"
@@ -47,33 +48,77 @@ std::string Saved(const RgbImage& picture, const std::string& tag) {
 ::testing::AssertionResult KwiboSession::Start(const std::string& binary,
                                                const SessionSetup& setup) {
   setup_ = setup;
-  display_ = std::make_unique<XvfbDisplay>(setup.screen);
-  x_ = std::make_unique<XConnection>(display_->name());
   std::vector<std::string> environment = audio_.Environment();
-  environment.push_back("DISPLAY=" + display_->name());
-  environment.push_back("SDL_VIDEODRIVER=x11");
+  if (setup.wayland_scale > 0) {
+    int width = 0, height = 0;
+    std::sscanf(setup.wayland_output.c_str(), "%dx%d", &width, &height);
+    weston_ = std::make_unique<WestonDisplay>(width, height, setup.wayland_scale);
+    if (!weston_->ParkPointer()) return ::testing::AssertionFailure() << "xdotool failed";
+    const std::vector<std::string> wayland = weston_->Environment();
+    environment.insert(environment.end(), wayland.begin(), wayland.end());
+  } else {
+    display_ = std::make_unique<XvfbDisplay>(setup.screen);
+    x_ = std::make_unique<XConnection>(display_->name());
+    environment.push_back("DISPLAY=" + display_->name());
+    environment.push_back("SDL_VIDEODRIVER=x11");
+  }
   // The program reads the clock before it opens its window.
   const double before_start = LocalSecondsSinceMidnight();
   std::vector<std::string> command{binary};
   command.insert(command.end(), setup.arguments.begin(), setup.arguments.end());
   kwibo_ = std::make_unique<ChildProcess>(command, environment, -1, setup.streams);
-  window_ = x_->WaitForWindow("KWIBO", kTimeout);
+  const bool shows =
+      weston_ ? FindWaylandWindow() : (window_ = x_->WaitForWindow("KWIBO", kTimeout)) != 0;
   seeds_ = SecondsBetween(before_start, LocalSecondsSinceMidnight());
-  if (window_ == 0) {
+  if (!shows) {
     return ::testing::AssertionFailure() << "no KWIBO window; stderr: " << kwibo_->standard_error();
   }
-  const RgbImage first = x_->Screenshot(window_);
+  const RgbImage first = WindowShot();
   viewport_ = ViewportFor(setup_.scaling, first.width, first.height);
   return ::testing::AssertionSuccess();
 }
 
+bool KwiboSession::FindWaylandWindow() {
+  std::optional<WestonDisplay::Place> last;
+  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  do {
+    const std::optional<WestonDisplay::Place> place = weston_->WindowPlace();
+    // The same place twice: the window's first configure is done.
+    if (place && last && place->x == last->x && place->y == last->y &&
+        place->width == last->width && place->height == last->height) {
+      place_ = *place;
+      return true;
+    }
+    last = place;
+    std::this_thread::sleep_for(kPollInterval);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
+}
+
+RgbImage KwiboSession::WindowShot() {
+  if (!weston_) return x_->Screenshot(window_);
+  const RgbImage output = weston_->Screenshot();
+  RgbImage shot{place_.width, place_.height, {}};
+  if (output.width < place_.x + place_.width || output.height < place_.y + place_.height) {
+    return {};
+  }
+  shot.pixels.reserve(static_cast<std::size_t>(shot.width) * shot.height);
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x)
+      shot.pixels.push_back(output.At(place_.x + x, place_.y + y));
+  }
+  return shot;
+}
+
 KwiboSession::~KwiboSession() {
   kwibo_.reset();
+  weston_.reset();
   x_.reset();
   display_.reset();
 }
 
 ::testing::AssertionResult KwiboSession::Resize(int width, int height) {
+  if (weston_) return ::testing::AssertionFailure() << "a Wayland window is resized by its user";
   if (!x_->Resize(window_, width, height)) {
     return ::testing::AssertionFailure() << "xdotool could not resize the window";
   }
@@ -92,6 +137,10 @@ KwiboSession::~KwiboSession() {
 
 ::testing::AssertionResult KwiboSession::Click(Point at) {
   const Point in_window = WindowPointOf(at);
+  if (weston_ && weston_->Click(place_.x + in_window.x, place_.y + in_window.y)) {
+    return ::testing::AssertionSuccess();
+  }
+  if (weston_) return ::testing::AssertionFailure() << "xdotool could not click";
   if (x_->Click(window_, in_window.x, in_window.y)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "xdotool could not click at " << at.x << "," << at.y;
 }
@@ -115,12 +164,21 @@ KwiboSession::~KwiboSession() {
 
   std::vector<std::uint32_t> agreeing;
   std::size_t closest = 0;
+  // Under Wayland, the parked pointer's arrow in the shot, where it reaches
+  // into the window.
+  std::optional<Rect> unseen;
+  if (weston_) {
+    const int reach = weston_->PointerReach();
+    const auto [parked_x, parked_y] = weston_->ParkedAt();
+    unseen =
+        Rect::Sized(parked_x - reach - place_.x, parked_y - reach - place_.y, reach + 1, reach + 1);
+  }
   const ::testing::AssertionResult shown = WaitForPicture(what, [&](const RgbImage& shot) {
     agreeing.clear();
     PictureDifference least;
     for (std::size_t i = 0; i < runs.size(); ++i) {
       const PictureDifference difference =
-          CompareWithScreen(shot, runs[i]->machine.screen(), setup_.scaling, setup_.bits);
+          CompareWithScreen(shot, runs[i]->machine.screen(), setup_.scaling, setup_.bits, unseen);
       if (difference.count == 0) agreeing.push_back(seeds_[i]);
       if (i == 0 || difference.count < least.count) {
         least = difference;
@@ -144,7 +202,7 @@ KwiboSession::~KwiboSession() {
   std::string difference;
   const auto deadline = std::chrono::steady_clock::now() + kTimeout;
   do {
-    shot_ = x_->Screenshot(window_);
+    shot_ = WindowShot();
     difference = differs(shot_);
     if (difference.empty()) return ::testing::AssertionSuccess();
     std::this_thread::sleep_for(kPollInterval);

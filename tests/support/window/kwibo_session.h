@@ -15,6 +15,7 @@
 #include "support/click_points.h"
 #include "support/window/child_process.h"
 #include "support/window/disk_audio.h"
+#include "support/window/weston_display.h"
 #include "support/window/window_picture.h"
 #include "support/window/x_window.h"
 #include "support/window/xvfb_display.h"
@@ -28,6 +29,11 @@ struct SessionSetup {
   ScalingMode scaling = ScalingMode::kAuto;  // the one the program uses
   ChannelBits bits;                          // what the screen's depth keeps of a colour
   StandardStreams streams;                   // the program's standard streams
+  // Above 0: the window opens under Wayland instead (weston at this output
+  // scale, its output `wayland_output` large in the desktop's units, SDL's
+  // Wayland driver). 641x481 takes a 640x480 window placed at its top left.
+  int wayland_scale = 0;
+  std::string wayland_output = "641x481";
 };
 
 // The real kwibo program in a real window, played click by click and held
@@ -79,8 +85,12 @@ class KwiboSession {
   const std::vector<std::uint32_t>& seeds() const { return seeds_; }
   DiskAudioFile& audio() { return audio_; }
   ChildProcess& program() { return *kwibo_; }
-  XConnection& x() { return *x_; }
-  XWindowId window() const { return window_; }
+  // The X display and window that show the program's window: under Wayland,
+  // the Xvfb and the output's window that weston shows in.
+  XConnection& x() { return weston_ ? weston_->x() : *x_; }
+  XWindowId window() const { return weston_ ? weston_->output() : window_; }
+  // Under Wayland, the compositor.
+  WestonDisplay* weston() { return weston_.get(); }
 
  private:
   ::testing::AssertionResult WaitForBeeps(int count);
@@ -89,10 +99,16 @@ class KwiboSession {
   ::testing::AssertionResult WaitForPicture(
       const std::string& what, const std::function<std::string(const RgbImage&)>& differs);
   int BeepsHeard();
+  // Under Wayland: waits until the window shows on the output and keeps its place.
+  bool FindWaylandWindow();
+  // The window's picture: under Wayland, its place on the output.
+  RgbImage WindowShot();
 
   DiskAudioFile audio_;
   std::unique_ptr<XvfbDisplay> display_;
   std::unique_ptr<XConnection> x_;
+  std::unique_ptr<WestonDisplay> weston_;
+  WestonDisplay::Place place_;
   std::unique_ptr<ChildProcess> kwibo_;
   XWindowId window_ = 0;
   SessionSetup setup_;

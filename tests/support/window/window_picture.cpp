@@ -35,7 +35,7 @@ std::uint8_t Cut(std::uint8_t value, int bits) {
 }  // namespace
 
 PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen, ScalingMode mode,
-                                    const ChannelBits& bits) {
+                                    const ChannelBits& bits, const std::optional<Rect>& unseen) {
   PictureDifference difference;
   if (shot.pixels.empty()) return {1, "no picture"};
   const Rect viewport = ViewportFor(mode, shot.width, shot.height);
@@ -58,6 +58,7 @@ PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen, 
       expected = {Cut(expected.r, bits.red), Cut(expected.g, bits.green),
                   Cut(expected.b, bits.blue)};
       if (shot.At(x, y) == expected) continue;
+      if (unseen && unseen->Contains(x, y)) continue;
       if (difference.count++ == 0) {
         std::ostringstream text;
         text << "window pixel " << x << "," << y << " (screen " << pixel.x << "," << pixel.y

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/pc/screen.h"
+#include "platform/window/window_scale.h"
 #include "platform/window/window_settings.h"
 #include "support/window/x_window.h"
 
@@ -26,9 +28,12 @@ struct ChannelBits {
   int green = 8;
   int blue = 8;
 };
+// `unseen`: a part of the shot not compared (where a compositor draws the
+// pointer into it).
 PictureDifference CompareWithScreen(const RgbImage& shot, const Screen& screen,
                                     ScalingMode mode = ScalingMode::kAuto,
-                                    const ChannelBits& bits = {});
+                                    const ChannelBits& bits = {},
+                                    const std::optional<Rect>& unseen = std::nullopt);
 
 // Takes screenshots of the window until one shows the screen or the time is
 // up; the difference of the last one (none when it showed).

@@ -158,6 +158,15 @@ std::pair<int, int> XConnection::WindowPosition(XWindowId window) {
   return {x, y};
 }
 
+std::pair<std::string, std::string> XConnection::ClassOf(XWindowId window) {
+  XClassHint hint{};
+  if (XGetClassHint(AsDisplay(display_), window, &hint) == 0) return {};
+  std::pair<std::string, std::string> names{hint.res_name, hint.res_class};
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  return names;
+}
+
 int XConnection::Depth(XWindowId window) {
   XWindowAttributes attributes;
   if (XGetWindowAttributes(AsDisplay(display_), window, &attributes) == 0) return 0;

@@ -37,6 +37,8 @@ class XConnection {
   bool Click(XWindowId window, int x, int y);
   // Where the pointer is, relative to the window's top-left corner.
   std::pair<int, int> PointerInWindow(XWindowId window);
+  // The window's WM_CLASS: its instance name and its class.
+  std::pair<std::string, std::string> ClassOf(XWindowId window);
   // Where the window's top-left corner is on the display.
   std::pair<int, int> WindowPosition(XWindowId window);
   // The depth of the window's visual (0 if the window is gone).

@@ -1,0 +1,137 @@
+#include "support/window/weston_display.h"
+
+#include <signal.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+namespace kwibo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kStartTimeout = 30s;
+constexpr int kMargin = 16;
+
+// No panel, no animation and no screen lock: nothing but the clients' windows
+// changes on the output.
+constexpr char kConfiguration[] =
+    "[core]\n"
+    "idle-time=0\n"
+    "[shell]\n"
+    "panel-position=none\n"
+    "background-color=0xff204060\n"
+    "locking=false\n"
+    "animation=none\n"
+    "close-animation=none\n"
+    "startup-animation=none\n"
+    "focus-animation=none\n";
+
+XWindowId OutputWindowIn(const std::string& log) {
+  const std::string mark = ", window id ";
+  const std::size_t at = log.find(mark);
+  if (at == std::string::npos) return 0;
+  return std::strtoul(log.c_str() + at + mark.size(), nullptr, 10);
+}
+
+}  // namespace
+
+WestonDisplay::RuntimeFolder::RuntimeFolder() {
+  std::string name = (std::filesystem::temp_directory_path() / "kwibo-wayland-XXXXXX").string();
+  // mkdtemp makes it readable by its owner alone, as a runtime folder must be.
+  if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path = name;
+}
+
+WestonDisplay::RuntimeFolder::~RuntimeFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+WestonDisplay::WestonDisplay(int width, int height, int scale)
+    : width_(width), height_(height), scale_(scale), runtime_folder_(), socket_("kwibo-wayland") {
+  const std::filesystem::path configuration = runtime_folder_.path / "weston.ini";
+  std::ofstream(configuration) << kConfiguration;
+  // A margin beside the output's window, where the pointer can leave it.
+  server_ = std::make_unique<XvfbDisplay>(std::to_string(width * scale + kMargin) + "x" +
+                                          std::to_string(height * scale + kMargin) + "x24");
+  x_ = std::make_unique<XConnection>(server_->name());
+  weston_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{
+          "weston", "--backend=x11-backend.so", "--use-pixman", "--socket=" + socket_,
+          "--scale=" + std::to_string(scale), "--width=" + std::to_string(width),
+          "--height=" + std::to_string(height), "--config=" + configuration.string()},
+      std::vector<std::string>{"DISPLAY=" + server_->name(),
+                               "XDG_RUNTIME_DIR=" + runtime_folder_.path.string(),
+                               "WAYLAND_DISPLAY="});
+  const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+  // weston names its output's window in its log ("x11 output 641x481, window
+  // id 4194309"); the shell has started once it has painted the background.
+  for (;;) {
+    if (output_ == 0) output_ = OutputWindowIn(weston_->standard_error());
+    const RgbImage shot = output_ == 0 ? RgbImage{} : Screenshot();
+    // Corners away from the pointer, which starts at the top left.
+    if (!shot.pixels.empty() && shot.At(shot.width - 1, 0) == kBackground &&
+        shot.At(0, shot.height - 1) == kBackground) {
+      // Parked, and the output all background but there: weston has taken
+      // the move. The window is made under the X pointer, and weston may not
+      // see the pointer in it until it enters: it goes out into the margin
+      // and back.
+      const auto [parked_x, parked_y] = ParkedAt();
+      if (MovePointer({parked_x + kMargin / 2, parked_y + kMargin / 2}) && ParkPointer() &&
+          !WindowPlace()) {
+        return;
+      }
+    }
+    if (std::chrono::steady_clock::now() >= deadline || !weston_->running()) {
+      throw std::runtime_error("weston did not start: " + weston_->standard_error());
+    }
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
+WestonDisplay::~WestonDisplay() {
+  weston_->Signal(SIGTERM);
+  weston_->WaitForExit(5s);
+}
+
+bool WestonDisplay::MovePointer(std::pair<int, int> at) {
+  return x_->Xdotool({"mousemove", "--window", std::to_string(output_), std::to_string(at.first),
+                      std::to_string(at.second)});
+}
+
+std::optional<WestonDisplay::Place> WestonDisplay::WindowPlace() {
+  const RgbImage shot = Screenshot();
+  const auto [parked_x, parked_y] = ParkedAt();
+  int left = shot.width, top = shot.height, right = -1, bottom = -1;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      if (shot.At(x, y) == kBackground) continue;
+      if (x >= parked_x - PointerReach() && y >= parked_y - PointerReach()) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return std::nullopt;
+  return Place{left, top, right - left + 1, bottom - top + 1};
+}
+
+bool WestonDisplay::Click(int x, int y) {
+  return x_->Xdotool({"mousemove", "--window", std::to_string(output_), std::to_string(x),
+                      std::to_string(y), "click", "1"}) &&
+         ParkPointer();
+}
+
+std::vector<std::string> WestonDisplay::Environment() const {
+  return {"WAYLAND_DISPLAY=" + socket_, "XDG_RUNTIME_DIR=" + runtime_folder_.path.string(),
+          "SDL_VIDEODRIVER=wayland", "DISPLAY="};
+}
+
+}  // namespace kwibo::testing
