@@ -74,6 +74,23 @@ TEST_P(WaylandWindowTest, OpenedFullscreenTheWholePictureShowsInPlace) {
   ASSERT_TRUE(session_.Play("the game, fullscreen", click::kSpelen));
 }
 
+TEST_P(WaylandWindowTest, IntoFullscreenAndOutTheWholePictureShowsInPlace) {
+  ASSERT_TRUE(Start({}, "760x560"));
+  ASSERT_TRUE(session_.ShowsAsReplayed("the main menu"));
+  const int scale = GetParam();
+  // The window has the keyboard once it is clicked (on no button).
+  ASSERT_TRUE(session_.Play("the main menu, clicked", {20, 20}));
+  for (const std::string& keys : {std::string("F11"), std::string("Escape")}) {
+    ASSERT_TRUE(session_.x().Xdotool({"key", "F11"}));
+    ASSERT_TRUE(session_.WaitForSize(760 * scale, 560 * scale));
+    ASSERT_TRUE(session_.ShowsAsReplayed("the main menu, fullscreen"));
+    ASSERT_TRUE(session_.x().Xdotool({"key", keys}));
+    ASSERT_TRUE(session_.WaitForSize(640 * scale, 480 * scale));
+    ASSERT_TRUE(session_.ShowsAsReplayed("the main menu after " + keys));
+  }
+  ASSERT_TRUE(session_.Play("the game", click::kSpelen));
+}
+
 TEST_P(WaylandWindowTest, TheAppIdIsTheDesktopEntrysName) {
   WestonDisplay weston(641, 481, GetParam());
   std::vector<std::string> environment = weston.Environment();
