@@ -2,7 +2,8 @@
 // the picture at the output's own pixels, pixel for pixel the screen scaled
 // as the desktop's scaling rules say; clicks land where the picture shows
 // them; a window that opens fullscreen shows the whole picture in place; the
-// window is named by the desktop entry.
+// window is named by the desktop entry; beside another output, the window
+// takes the rules of the output it is on.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -174,6 +175,39 @@ TEST_P(WaylandWindowTest, OnceInsideTheDialogThePointerStaysThere) {
     EXPECT_TRUE(kDialog.Contains(static_cast<int>(seen.x), static_cast<int>(seen.y)))
         << "the pointer left the dialog, to " << seen.x << "," << seen.y;
   }
+}
+
+// Waits until the program has asked for this window geometry (surface units),
+// as its protocol messages on its standard error show.
+::testing::AssertionResult AskedForGeometry(ChildProcess& kwibo, int width, int height) {
+  const std::string request =
+      "set_window_geometry(0, 0, " + std::to_string(width) + ", " + std::to_string(height) + ")";
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (kwibo.standard_error().find(request) == std::string::npos) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return ::testing::AssertionFailure() << "no " << request << " in " << kwibo.standard_error();
+    }
+    std::this_thread::sleep_for(20ms);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Two outputs, the window opening on the second, larger one (where the
+// pointer is): its first size is as large as that output takes the picture,
+// not as display 0, which takes it only at scale 1; fullscreen fills the
+// output it is on. The shell places a window at random on its output, so the
+// sizes come from the program's requests and not from a screenshot.
+TEST(WaylandTwoOutputsTest, TheWindowTakesTheRulesOfTheOutputItIsOn) {
+  WestonDisplay weston(1400, 1040, 1, std::pair{700, 520});
+  ASSERT_TRUE(weston.ParkPointer());
+  std::vector<std::string> environment = weston.Environment();
+  environment.push_back("WAYLAND_DEBUG=client");
+  environment.push_back("SDL_AUDIODRIVER=dummy");
+  ChildProcess kwibo({KWIBO_BINARY}, environment);
+  ASSERT_TRUE(AskedForGeometry(kwibo, 2 * Screen::kWidth, 2 * Screen::kHeight));
+  // A new window has the keyboard.
+  ASSERT_TRUE(weston.x().Xdotool({"key", "F11"}));
+  ASSERT_TRUE(AskedForGeometry(kwibo, 1400, 1040));
 }
 
 INSTANTIATE_TEST_SUITE_P(OutputScales, WaylandWindowTest, ::testing::Values(1, 2),

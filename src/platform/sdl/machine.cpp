@@ -149,6 +149,12 @@ void SdlMachine::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MOVED:
       pointer().FollowWindow(range_);
       return;
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      if (window_->DisplayChanged(event.data1)) {
+        window_->UpdateLayout();
+        FitPointerToLayout();
+      }
+      return;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       pointer().Confine(range_);
       return;

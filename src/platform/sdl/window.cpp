@@ -13,18 +13,18 @@
 namespace kwibo {
 namespace {
 
-// The window's first size: the picture as large as the desktop's usable area
-// takes it, placed wholly on the desktop where it fits and with its top left
+// The window's first size: the picture as large as the display's usable area
+// takes it, placed wholly on the display where it fits and with its top left
 // on it where it does not.
 struct FirstPlace {
   SDL_Rect window;
   Rect minimum;
 };
 
-FirstPlace FirstPlaceFor(ScalingMode scaling) {
+FirstPlace FirstPlaceFor(ScalingMode scaling, int display) {
   const Rect screen_size = LetterboxViewport(Screen::kWidth, Screen::kHeight);
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
     SDL_ClearError();
     return {{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::kWidth, Screen::kHeight},
             screen_size};
@@ -70,7 +70,11 @@ std::optional<PixelFormat> PictureFormatOf(const SDL_PixelFormat& format, SDL_Wi
 }  // namespace
 
 SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
-  const FirstPlace place = FirstPlaceFor(scaling);
+  // Centred, the window opens on display 0. A Wayland compositor places it
+  // where it likes, and says so once the window shows: DisplayChanged.
+  const FirstPlace place = FirstPlaceFor(scaling, 0);
+  first_width_ = place.window.w;
+  first_height_ = place.window.h;
   window_.reset(CreateWindow(place.window));
   if (!window_) throw SdlError("SDL_CreateWindow", "make the window");
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "wayland") {
@@ -108,6 +112,22 @@ void SdlWindow::UpdateLayout() {
   layout_.output_per_window_x = window_width > 0 ? double(output_width) / window_width : 1.0;
   layout_.output_per_window_y = window_height > 0 ? double(output_height) / window_height : 1.0;
   repaint_ = true;
+}
+
+bool SdlWindow::DisplayChanged(int display) {
+  const FirstPlace place = FirstPlaceFor(scaling_, display);
+  SDL_SetWindowMinimumSize(window_.get(), place.minimum.width(), place.minimum.height());
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  // A size the player chose stays; the size the window was given follows the
+  // display, as if it had opened there.
+  const bool follows = !fullscreen() && width == first_width_ && height == first_height_;
+  if (follows) {
+    SDL_SetWindowSize(window_.get(), place.window.w, place.window.h);
+    first_width_ = place.window.w;
+    first_height_ = place.window.h;
+  }
+  return follows;
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {

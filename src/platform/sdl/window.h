@@ -51,6 +51,10 @@ class SdlWindow {
   void NeedsRepaint() { repaint_ = true; }
   // The window's size changed: places the picture anew.
   void UpdateLayout();
+  // The window is now on this display: its smallest size, and its size if it
+  // still has the one it was given, as the display's usable area takes the
+  // picture. True when the size was changed.
+  bool DisplayChanged(int display);
   // On the whole screen, as the desktop is (no change of video mode), or back
   // to the size and place it had before. Before Show, it opens that way.
   void SetFullscreen(bool fullscreen);
@@ -83,6 +87,9 @@ class SdlWindow {
   std::optional<ScaledPicture> picture_;
   std::uint32_t picture_format_ = SDL_PIXELFORMAT_UNKNOWN;
   bool repaint_ = true;
+  // The size the window was last given for its display.
+  int first_width_ = 0;
+  int first_height_ = 0;
   // The surface last drawn into: a different one holds nothing of ours yet.
   const SDL_Surface* drawn_surface_ = nullptr;
   int drawn_width_ = 0;

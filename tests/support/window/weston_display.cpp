@@ -32,9 +32,14 @@ constexpr char kConfiguration[] =
     "startup-animation=none\n"
     "focus-animation=none\n";
 
-XWindowId OutputWindowIn(const std::string& log) {
+// The last output's window: the one of the given size where there are two.
+XWindowId OutputWindowIn(const std::string& log, int outputs) {
   const std::string mark = ", window id ";
-  const std::size_t at = log.find(mark);
+  std::size_t at = std::string::npos;
+  for (int found = 0; found < outputs; ++found) {
+    at = log.find(mark, at == std::string::npos ? 0 : at + 1);
+    if (at == std::string::npos) return 0;
+  }
   if (at == std::string::npos) return 0;
   return std::strtoul(log.c_str() + at + mark.size(), nullptr, 10);
 }
@@ -53,27 +58,47 @@ WestonDisplay::RuntimeFolder::~RuntimeFolder() {
   std::filesystem::remove_all(path, ignored);
 }
 
-WestonDisplay::WestonDisplay(int width, int height, int scale)
+WestonDisplay::WestonDisplay(int width, int height, int scale,
+                             std::optional<std::pair<int, int>> first_output)
     : width_(width), height_(height), scale_(scale), runtime_folder_(), socket_("kwibo-wayland") {
   const std::filesystem::path configuration = runtime_folder_.path / "weston.ini";
-  std::ofstream(configuration) << kConfiguration;
-  // A margin beside the output's window, where the pointer can leave it.
-  server_ = std::make_unique<XvfbDisplay>(std::to_string(width * scale + kMargin) + "x" +
-                                          std::to_string(height * scale + kMargin) + "x24");
+  std::ofstream ini(configuration);
+  ini << kConfiguration;
+  std::vector<std::string> command{"weston",
+                                   "--backend=x11-backend.so",
+                                   "--use-pixman",
+                                   "--socket=" + socket_,
+                                   "--scale=" + std::to_string(scale),
+                                   "--config=" + configuration.string()};
+  int outputs = 1;
+  if (!first_output) {
+    command.emplace_back("--width=" + std::to_string(width));
+    command.emplace_back("--height=" + std::to_string(height));
+  } else {
+    // weston's outputs X1 and X2 in the order made, each an X window at the
+    // Xvfb's top left: X2, the later and larger, covers X1. Their sizes come
+    // from the configuration, which --width and --height would override.
+    ini << "[output]\nname=X1\nmode=" << first_output->first << "x" << first_output->second
+        << "\n[output]\nname=X2\nmode=" << width << "x" << height << "\n";
+    command.emplace_back("--output-count=2");
+    outputs = 2;
+  }
+  ini.close();
+  // A margin beside the outputs' windows, where the pointer can leave them.
+  const int covered_width = std::max(width, first_output ? first_output->first : 0) * scale;
+  const int covered_height = std::max(height, first_output ? first_output->second : 0) * scale;
+  server_ = std::make_unique<XvfbDisplay>(std::to_string(covered_width + kMargin) + "x" +
+                                          std::to_string(covered_height + kMargin) + "x24");
   x_ = std::make_unique<XConnection>(server_->name());
   weston_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{
-          "weston", "--backend=x11-backend.so", "--use-pixman", "--socket=" + socket_,
-          "--scale=" + std::to_string(scale), "--width=" + std::to_string(width),
-          "--height=" + std::to_string(height), "--config=" + configuration.string()},
-      std::vector<std::string>{"DISPLAY=" + server_->name(),
-                               "XDG_RUNTIME_DIR=" + runtime_folder_.path.string(),
-                               "WAYLAND_DISPLAY="});
+      command, std::vector<std::string>{"DISPLAY=" + server_->name(),
+                                        "XDG_RUNTIME_DIR=" + runtime_folder_.path.string(),
+                                        "WAYLAND_DISPLAY="});
   const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
   // weston names its output's window in its log ("x11 output 641x481, window
   // id 4194309"); the shell has started once it has painted the background.
   for (;;) {
-    if (output_ == 0) output_ = OutputWindowIn(weston_->standard_error());
+    if (output_ == 0) output_ = OutputWindowIn(weston_->standard_error(), outputs);
     const RgbImage shot = output_ == 0 ? RgbImage{} : Screenshot();
     // Corners away from the pointer, which starts at the top left.
     if (!shot.pixels.empty() && shot.At(shot.width - 1, 0) == kBackground &&

@@ -14,7 +14,7 @@
 namespace kwibo::testing {
 
 // A Wayland compositor of the test's own, as a desktop session has one: weston
-// on its X11 backend, its one output a window of a private Xvfb, at a
+// on its X11 backend, its output (or two) a window of a private Xvfb, at a
 // whole-number output scale, with a plain background and no panel, so that
 // whatever is not the background is a client's window. Its runtime folder
 // (XDG_RUNTIME_DIR, where the socket lives) is a private temporary folder,
@@ -25,8 +25,12 @@ class WestonDisplay {
   static constexpr Rgb kBackground{0x20, 0x40, 0x60};
 
   // An output of width x height in the desktop's units (logical pixels),
-  // shown in width*scale x height*scale pixels of its own.
-  WestonDisplay(int width, int height, int scale);
+  // shown in width*scale x height*scale pixels of its own. With
+  // `first_output` (width, height), another output comes before it, at its
+  // left: display 0 to a program, while the helpers below all work on the
+  // output of width x height, where the pointer is and windows open.
+  WestonDisplay(int width, int height, int scale,
+                std::optional<std::pair<int, int>> first_output = std::nullopt);
   ~WestonDisplay();
   WestonDisplay(const WestonDisplay&) = delete;
   WestonDisplay& operator=(const WestonDisplay&) = delete;
