@@ -13,4 +13,12 @@ if [ ! -x "$chromium" ]; then
   echo "Chromium is not installed at $chromium (tools/install-deps.sh test installs it)"
   exit 77
 fi
-exec node --test --test-reporter=tap "$1"
+# Chromium's sound goes through libpulse, which without XDG_RUNTIME_DIR (no
+# login session, as under CI) makes a folder in /tmp and leaves it there: the
+# test gives it a runtime folder of its own beside the page, removed after.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d "$KWIBO_WEB_SITE/../runtime.XXXXXX")
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+node --test --test-reporter=tap "$1"

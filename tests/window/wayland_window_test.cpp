@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "game/end_of_game.h"
 #include "platform/pc/screen.h"
 #include "support/window/child_process.h"
 #include "support/window/kwibo_session.h"
@@ -72,6 +74,23 @@ TEST_P(WaylandWindowTest, OpenedFullscreenTheWholePictureShowsInPlace) {
   ASSERT_TRUE(session_.Play("the game, fullscreen", click::kSpelen));
 }
 
+TEST_P(WaylandWindowTest, IntoFullscreenAndOutTheWholePictureShowsInPlace) {
+  ASSERT_TRUE(Start({}, "760x560"));
+  ASSERT_TRUE(session_.ShowsAsReplayed("the main menu"));
+  const int scale = GetParam();
+  // The window has the keyboard once it is clicked (on no button).
+  ASSERT_TRUE(session_.Play("the main menu, clicked", {20, 20}));
+  for (const std::string& keys : {std::string("F11"), std::string("Escape")}) {
+    ASSERT_TRUE(session_.x().Xdotool({"key", "F11"}));
+    ASSERT_TRUE(session_.WaitForSize(760 * scale, 560 * scale));
+    ASSERT_TRUE(session_.ShowsAsReplayed("the main menu, fullscreen"));
+    ASSERT_TRUE(session_.x().Xdotool({"key", keys}));
+    ASSERT_TRUE(session_.WaitForSize(640 * scale, 480 * scale));
+    ASSERT_TRUE(session_.ShowsAsReplayed("the main menu after " + keys));
+  }
+  ASSERT_TRUE(session_.Play("the game", click::kSpelen));
+}
+
 TEST_P(WaylandWindowTest, TheAppIdIsTheDesktopEntrysName) {
   WestonDisplay weston(641, 481, GetParam());
   std::vector<std::string> environment = weston.Environment();
@@ -89,6 +108,72 @@ TEST_P(WaylandWindowTest, TheAppIdIsTheDesktopEntrysName) {
   const std::size_t at = error.find("set_app_id(");
   ASSERT_NE(at, std::string::npos) << "no app_id was set";
   EXPECT_EQ(error.substr(at, request.size()), request);
+}
+
+// The pointer's last position as the program was told it (surface units,
+// which at this window's place are screen pixels), from the protocol's
+// messages on its standard error; and how many such messages came.
+struct PointerSeen {
+  int count = 0;
+  double x = -1, y = -1;
+};
+PointerSeen LastPointerMotion(const std::string& messages) {
+  PointerSeen seen;
+  const std::string mark = ".motion(";
+  for (std::size_t at = messages.find(mark); at != std::string::npos;
+       at = messages.find(mark, at + 1)) {
+    if (messages.rfind("wl_pointer@", at) < messages.rfind('\n', at) &&
+        messages.rfind('\n', at) != std::string::npos) {
+      continue;
+    }
+    unsigned time = 0;
+    if (std::sscanf(messages.c_str() + at + mark.size(), "%u, %lf, %lf", &time, &seen.x, &seen.y) ==
+        3) {
+      ++seen.count;
+    }
+  }
+  return seen;
+}
+
+// Wayland lets no program place the pointer, and weston starts a hold only
+// once the pointer is inside it and clicks there (on no button): from then on
+// the dialog keeps it.
+TEST_P(WaylandWindowTest, OnceInsideTheDialogThePointerStaysThere) {
+  SessionSetup setup;
+  setup.wayland_scale = GetParam();
+  setup.environment = {"WAYLAND_DEBUG=client"};
+  ASSERT_TRUE(session_.Start(KWIBO_BINARY, setup));
+  ASSERT_TRUE(session_.ShowsAsReplayed("the main menu"));
+  ASSERT_TRUE(session_.Play("the game", click::kSpelen));
+  for (int row = 1; row <= 13; ++row) {
+    const std::string turn = "turn " + std::to_string(row);
+    ASSERT_TRUE(session_.Play(turn + "'s throw", click::kDobbellen));
+    ASSERT_TRUE(session_.Play(turn + "'s score", {100, row <= 6 ? 18 * row + 58 : 18 * row + 130}));
+  }
+  // The window sits at the output's top left: its points are the output's.
+  const std::string output = std::to_string(session_.window());
+  const Point middle = session_.WindowPointOf({320, 220});
+  ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", output, std::to_string(middle.x),
+                                    std::to_string(middle.y), "click", "1"}));
+  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  while (session_.program().standard_error().find(".confined()") == std::string::npos) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the pointer was never held";
+    std::this_thread::sleep_for(20ms);
+  }
+  // Out of the dialog towards the window's top left, in one move and in steps.
+  for (const Point to : {Point{2, 2}, Point{600, 460}}) {
+    const int before = LastPointerMotion(session_.program().standard_error()).count;
+    ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", output,
+                                      std::to_string(session_.WindowPointOf(to).x),
+                                      std::to_string(session_.WindowPointOf(to).y)}));
+    PointerSeen seen;
+    while ((seen = LastPointerMotion(session_.program().standard_error())).count == before) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no motion came";
+      std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_TRUE(kDialog.Contains(static_cast<int>(seen.x), static_cast<int>(seen.y)))
+        << "the pointer left the dialog, to " << seen.x << "," << seen.y;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(OutputScales, WaylandWindowTest, ::testing::Values(1, 2),

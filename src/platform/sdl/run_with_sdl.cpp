@@ -51,10 +51,12 @@ void UseTheWindowsOwnFramebuffer() {
 }
 
 // With no display to reach, SDL falls back on drivers that show nothing; a game
-// nobody can see would wait for clicks for ever. They stay usable on request.
+// nobody can see would wait for clicks for ever. They stay usable on request;
+// an empty SDL_VIDEODRIVER asks for none.
 bool ShowsNothingUnasked() {
   const std::string driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (driver == "offscreen" || driver == "dummy") && (asked == nullptr || *asked == '\0');
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ std::string Saved(const RgbImage& picture, const std::string& tag) {
     environment.push_back("DISPLAY=" + display_->name());
     environment.push_back("SDL_VIDEODRIVER=x11");
   }
+  environment.insert(environment.end(), setup.environment.begin(), setup.environment.end());
   // The program reads the clock before it opens its window.
   const double before_start = LocalSecondsSinceMidnight();
   std::vector<std::string> command{binary};
@@ -78,15 +79,17 @@ std::string Saved(const RgbImage& picture, const std::string& tag) {
   return ::testing::AssertionSuccess();
 }
 
-bool KwiboSession::FindWaylandWindow() {
+bool KwiboSession::FindWaylandWindow(int width, int height) {
   std::optional<WestonDisplay::Place> last;
   const auto deadline = std::chrono::steady_clock::now() + kTimeout;
   do {
     const std::optional<WestonDisplay::Place> place = weston_->WindowPlace();
-    // The same place twice: the window's first configure is done.
+    // The same place twice: the window's configure is done.
     if (place && last && place->x == last->x && place->y == last->y &&
-        place->width == last->width && place->height == last->height) {
+        place->width == last->width && place->height == last->height &&
+        (width == 0 || (place->width == width && place->height == height))) {
       place_ = *place;
+      viewport_ = ViewportFor(setup_.scaling, place_.width, place_.height);
       return true;
     }
     last = place;
@@ -122,9 +125,14 @@ KwiboSession::~KwiboSession() {
   if (!x_->Resize(window_, width, height)) {
     return ::testing::AssertionFailure() << "xdotool could not resize the window";
   }
+  return WaitForSize(width, height);
+}
+
+::testing::AssertionResult KwiboSession::WaitForSize(int width, int height) {
   const auto deadline = std::chrono::steady_clock::now() + kTimeout;
   do {
-    const RgbImage shot = x_->Screenshot(window_);
+    if (weston_ && FindWaylandWindow(width, height)) return ::testing::AssertionSuccess();
+    const RgbImage shot = weston_ ? RgbImage{} : x_->Screenshot(window_);
     if (shot.width == width && shot.height == height) {
       viewport_ = ViewportFor(setup_.scaling, width, height);
       return ::testing::AssertionSuccess();

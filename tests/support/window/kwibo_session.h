@@ -34,6 +34,7 @@ struct SessionSetup {
   // Wayland driver). 641x481 takes a 640x480 window placed at its top left.
   int wayland_scale = 0;
   std::string wayland_output = "641x481";
+  std::vector<std::string> environment;  // more NAME=VALUE entries for the program
 };
 
 // The real kwibo program in a real window, played click by click and held
@@ -57,6 +58,9 @@ class KwiboSession {
   // Resizes the window as a window manager would and waits until its picture
   // has the new size; later clicks land in the picture as it then lies.
   ::testing::AssertionResult Resize(int width, int height);
+  // Waits until the window's picture has the size (after the program changed
+  // it, as F11 does); later clicks land in the picture as it then lies.
+  ::testing::AssertionResult WaitForSize(int width, int height);
   // Where the centre of a screen pixel lies in the window as it now is.
   Point WindowPointOf(Point at) const { return OutputCentreOf(viewport_, at.x, at.y); }
   const Rect& viewport() const { return viewport_; }
@@ -99,8 +103,9 @@ class KwiboSession {
   ::testing::AssertionResult WaitForPicture(
       const std::string& what, const std::function<std::string(const RgbImage&)>& differs);
   int BeepsHeard();
-  // Under Wayland: waits until the window shows on the output and keeps its place.
-  bool FindWaylandWindow();
+  // Under Wayland: waits until the window shows on the output and keeps its
+  // place (and, unless 0, has this size).
+  bool FindWaylandWindow(int width = 0, int height = 0);
   // The window's picture: under Wayland, its place on the output.
   RgbImage WindowShot();
 
