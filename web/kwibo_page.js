@@ -402,16 +402,11 @@ Module.kwibo = (function() {
     muted = !muted;
   });
 
-  // The font is fetched while the program itself loads; the program looks for
-  // it in its current folder, named after the page's own.
-  var fontBytes =
-      fetch('system.cpf' + build)
-          .then(function(response) { return response.ok ? response.arrayBuffer() : null; })
-          .catch(function() { return null; });
-
+  // The font, fetched by index.html while the program loads; the program looks
+  // for it in its current folder, named after the page's own.
   Module.preRun = (Module.preRun || []).concat(function() {
     addRunDependency('system.cpf');
-    fontBytes.then(function(bytes) {
+    Module.kwiboFont.then(function(bytes) {
       var folder = decodeURIComponent(location.pathname.replace(/[^/]*$/, ''));
       try {
         FS.mkdirTree(folder);
