@@ -155,8 +155,18 @@ bool WestonDisplay::Click(int x, int y) {
 }
 
 std::vector<std::string> WestonDisplay::Environment() const {
-  return {"WAYLAND_DISPLAY=" + socket_, "XDG_RUNTIME_DIR=" + runtime_folder_.path.string(),
-          "SDL_VIDEODRIVER=wayland", "DISPLAY="};
+  std::vector<std::string> environment{"WAYLAND_DISPLAY=" + socket_,
+                                       "XDG_RUNTIME_DIR=" + runtime_folder_.path.string(),
+                                       "SDL_VIDEODRIVER=wayland", "DISPLAY="};
+  // Under the sanitizers, libwayland-client, libdecor and SDL's Wayland
+  // driver leave allocations behind whose stacks end in modules unloaded
+  // before the leak check runs, so no suppression can name them. The program
+  // is leak-checked under X11 by every other window test; here the leak
+  // check is left off (the last occurrence of an option wins).
+  if (const char* asan = std::getenv("ASAN_OPTIONS")) {
+    environment.push_back(std::string("ASAN_OPTIONS=") + asan + ":detect_leaks=0");
+  }
+  return environment;
 }
 
 }  // namespace kwibo::testing
