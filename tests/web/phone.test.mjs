@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {CanvasRect, ReadScreen, WaitFor} from './support/browser.mjs';
+import {CanvasRect, ReadScreen, WaitFor, WatchTakenEvents} from './support/browser.mjs';
 import {Finger} from './support/finger.mjs';
 import {GameSession} from './support/game_session.mjs';
 import {points} from './support/reference.mjs';
@@ -61,19 +61,6 @@ function Loupe(page) {
     const loupe = document.getElementById('loupe');
     return {shown: !loupe.hidden, side: loupe.width,
             cssSide: loupe.getBoundingClientRect().width * devicePixelRatio};
-  });
-}
-
-// From now on the page keeps the last pointer event the program has taken.
-async function WatchTakenEvents(page) {
-  await page.evaluate(() => {
-    const kwibo = window.Module.kwibo;
-    const take = kwibo.takePointerEvent;
-    kwibo.takePointerEvent = function() {
-      const event = take.call(kwibo);
-      if (event) window.kwiboLastTaken = event;
-      return event;
-    };
   });
 }
 

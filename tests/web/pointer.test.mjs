@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {CanvasRect, PagePoint, ReadScreen, WaitFor} from './support/browser.mjs';
+import {CanvasRect, PagePoint, ReadScreen, WaitFor, WatchTakenEvents} from './support/browser.mjs';
 import {GameSession} from './support/game_session.mjs';
 import {points} from './support/reference.mjs';
 import {ServedPage} from './support/served_page.mjs';
@@ -71,20 +71,6 @@ async function WaitForArrow(page, x, y) {
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
   return ArrowAt(page, x, y);
-}
-
-// From now on the page keeps the last pointer event the program has taken
-// (window.kwiboLastTaken).
-async function WatchTakenEvents(page) {
-  await page.evaluate(() => {
-    const kwibo = window.Module.kwibo;
-    const take = kwibo.takePointerEvent;
-    kwibo.takePointerEvent = function() {
-      const event = take.call(kwibo);
-      if (event) window.kwiboLastTaken = event;
-      return event;
-    };
-  });
 }
 
 test('the arrow, a release outside the canvas, and the pointer clamped to the range', async () => {

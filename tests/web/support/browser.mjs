@@ -133,3 +133,17 @@ export async function WaitFor(check, timeoutMs = 10000) {
   } while (Date.now() < deadline);
   return wrong;
 }
+
+// From now on the page keeps the last pointer event the program has taken
+// (window.kwiboLastTaken).
+export async function WatchTakenEvents(page) {
+  await page.evaluate(() => {
+    const kwibo = window.Module.kwibo;
+    const take = kwibo.takePointerEvent;
+    kwibo.takePointerEvent = function() {
+      const event = take.call(kwibo);
+      if (event) window.kwiboLastTaken = event;
+      return event;
+    };
+  });
+}
