@@ -237,33 +237,45 @@ make_test_leaves_tmp_clean() {
   grep -E '^[0-9]+% tests passed' "$work/make-test-$user.log"
 }
 
-# `make run` until its window shows the main menu as the in-memory machine
-# draws it (docs/screenshots/main-menu.png); then the game is ended.
-make_run_to_menu() {
-  local user=$1 home=$2 shot=$work/window.xwd window status=1
-  local display=:$(head -n 1 "$work/display")
-  as_user "$user" "$home" "make run" DISPLAY="$display" > "$work/make-run-$user.log" 2>&1 &
-  local make_pid=$! deadline=$((SECONDS + 1800))
-  while [ $SECONDS -lt $deadline ] && kill -0 "$make_pid" 2>/dev/null; do
-    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^KWIBO$' 2>/dev/null | head -n 1) || true
-    if [ -n "$window" ] && DISPLAY=$display xwd -silent -id "$window" > "$shot" 2>/dev/null &&
-       python3 "$project/tools/window_shows_png.py" "$shot" \
-         "$root$home/kwibo/docs/screenshots/main-menu.png" > "$work/compare.log" 2>&1; then
+# Starts COMMAND as USER in the background (with the environment that
+# follows) and asks CHECK twice a second whether it got where it should,
+# until CHECK says so, the command ends or SECONDS have passed; then ends
+# every process in the new system. On success what CHECK printed is shown;
+# otherwise its last lines and the command's.
+run_until() {
+  local user=$1 home=$2 command=$3 seconds=$4 check=$5 status=1
+  shift 5
+  local log=$work/$(echo "$command" | tr -c 'a-z0-9\n' '-')-$user.log
+  as_user "$user" "$home" "$command" "$@" > "$log" 2>&1 &
+  local pid=$! deadline=$((SECONDS + seconds))
+  while [ $SECONDS -lt $deadline ] && kill -0 "$pid" 2>/dev/null; do
+    if "$check" > "$work/check.log" 2>&1; then
       status=0
-      cat "$work/compare.log"
+      cat "$work/check.log"
       break
     fi
     sleep 0.5
   done
   end_processes_in_system
-  wait "$make_pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
   if [ $status -ne 0 ]; then
-    echo "make run did not show the main menu: $(cat "$work/compare.log" 2>/dev/null)" >&2
-    tail -n 40 "$work/make-run-$user.log" >&2
+    echo "$command did not get there: $(tail -n 3 "$work/check.log" 2>/dev/null)" >&2
+    tail -n 40 "$log" >&2
   fi
   return $status
 }
 
+# Whether the window shows the main menu as the in-memory machine draws it
+# (docs/screenshots/main-menu.png).
+window_shows_menu() {
+  local display=:$(head -n 1 "$work/display") shot=$work/window.xwd window
+  window=$(DISPLAY=$display xdotool search --onlyvisible --name '^KWIBO$' | head -n 1)
+  [ -n "$window" ] && DISPLAY=$display xwd -silent -id "$window" > "$shot" &&
+    python3 "$project/tools/window_shows_png.py" "$shot" \
+      "$root$fresh_home/kwibo/docs/screenshots/main-menu.png"
+}
+
+# Whether the page, the program and the font are served on $fresh_port.
 page_is_served() {
   python3 -c '
 import sys, urllib.request
@@ -272,30 +284,22 @@ page = urllib.request.urlopen(base, timeout=10).read().decode()
 assert "kwibo.js" in page, "the page does not load kwibo.js"
 for name in ("kwibo.js", "kwibo.wasm", "system.cpf"):
     assert urllib.request.urlopen(base + name, timeout=10).status == 200, name
-' "$1"
+' "$fresh_port" &&
+    echo "the page, kwibo.js, kwibo.wasm and system.cpf are served on port $fresh_port"
+}
+
+# `make run` until its window shows the main menu; then the game is ended.
+make_run_to_menu() {
+  local user=$1 fresh_home=$2
+  run_until "$user" "$fresh_home" "make run" 1800 window_shows_menu \
+    DISPLAY=":$(head -n 1 "$work/display")"
 }
 
 # `make run-web` until its address serves the page, the program and the font.
 make_run_web_serves() {
-  local user=$1 home=$2 port status=1
-  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-  as_user "$user" "$home" "make run-web WEB_PORT=$port" > "$work/make-run-web-$user.log" 2>&1 &
-  local make_pid=$! deadline=$((SECONDS + 600))
-  while [ $SECONDS -lt $deadline ] && kill -0 "$make_pid" 2>/dev/null; do
-    if page_is_served "$port" 2> "$work/fetch.log"; then
-      status=0
-      echo "the page, kwibo.js, kwibo.wasm and system.cpf are served on port $port"
-      break
-    fi
-    sleep 0.5
-  done
-  end_processes_in_system
-  wait "$make_pid" 2>/dev/null || true
-  if [ $status -ne 0 ]; then
-    echo "make run-web did not serve the page: $(tail -n 3 "$work/fetch.log")" >&2
-    tail -n 40 "$work/make-run-web-$user.log" >&2
-  fi
-  return $status
+  local user=$1 fresh_home=$2 fresh_port
+  fresh_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  run_until "$user" "$fresh_home" "make run-web WEB_PORT=$fresh_port" 600 page_is_served
 }
 
 quick_start_as() {
