@@ -62,8 +62,7 @@ class X11MonitorsTest : public ::testing::Test {
          std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
       now = Geometry();
       if (!wanted(now)) continue;
-      const PictureDifference difference =
-          WaitUntilWindowShows(*x_, window_, ScreenAfter({}), 10s);
+      const PictureDifference difference = WaitUntilWindowShows(*x_, window_, ScreenAfter({}), 10s);
       if (difference.count == 0) return ::testing::AssertionSuccess();
       return ::testing::AssertionFailure()
              << "the window, " << now << ", does not show the menu: " << difference.first;
@@ -78,7 +77,8 @@ class X11MonitorsTest : public ::testing::Test {
   // does and moves it to the right again.
   void MoveToTheRightAndBackThenResizeAndMove();
   void MoveTo(int x, int y) {
-    Xdotool({"windowmove", "--sync", std::to_string(window_), std::to_string(x), std::to_string(y)});
+    Xdotool(
+        {"windowmove", "--sync", std::to_string(window_), std::to_string(x), std::to_string(y)});
   }
 
   std::unique_ptr<TwoMonitorDisplay> display_;
@@ -111,9 +111,8 @@ void X11MonitorsTest::MoveToTheRightAndBackThenResizeAndMove() {
   ASSERT_TRUE(Becomes("1280x960 on the left monitor again", OnTheLeftAtScaleTwo));
 
   ASSERT_TRUE(x_->Resize(window_, 720, 540));
-  ASSERT_TRUE(Becomes("720x540", [](const WindowGeometry& now) {
-    return now.width == 720 && now.height == 540;
-  }));
+  ASSERT_TRUE(Becomes(
+      "720x540", [](const WindowGeometry& now) { return now.width == 720 && now.height == 540; }));
   ASSERT_NO_FATAL_FAILURE(MoveTo(kLeft.width + 50, 20));
   ASSERT_TRUE(Becomes("720x540 on the right monitor", [](const WindowGeometry& now) {
     return now.width == 720 && now.height == 540 && now.x >= kLeft.width;
@@ -127,16 +126,19 @@ TEST_F(X11MonitorsTest, FullscreenFillsTheMonitorTheWindowIsOn) {
   ASSERT_TRUE(Becomes("the whole left monitor", [](const WindowGeometry& now) {
     return now == WindowGeometry{0, 0, kLeft.width, kLeft.height};
   }));
-  ASSERT_NO_FATAL_FAILURE(Xdotool({"windowactivate", "--sync", std::to_string(window_), "key", "F11"}));
+  ASSERT_NO_FATAL_FAILURE(
+      Xdotool({"windowactivate", "--sync", std::to_string(window_), "key", "F11"}));
   ASSERT_TRUE(Becomes("1280x960 on the left monitor", OnTheLeftAtScaleTwo));
   ASSERT_NO_FATAL_FAILURE(MoveTo(kLeft.width + 50, 20));
   ASSERT_TRUE(Becomes("640x480 on the right monitor", OnTheRightAtScaleOne));
   const WindowGeometry windowed = Geometry();
-  ASSERT_NO_FATAL_FAILURE(Xdotool({"windowactivate", "--sync", std::to_string(window_), "key", "F11"}));
+  ASSERT_NO_FATAL_FAILURE(
+      Xdotool({"windowactivate", "--sync", std::to_string(window_), "key", "F11"}));
   ASSERT_TRUE(Becomes("the whole right monitor", [](const WindowGeometry& now) {
     return now == WindowGeometry{kLeft.width, 0, kRight.width, kRight.height};
   }));
-  ASSERT_NO_FATAL_FAILURE(Xdotool({"windowactivate", "--sync", std::to_string(window_), "key", "F11"}));
+  ASSERT_NO_FATAL_FAILURE(
+      Xdotool({"windowactivate", "--sync", std::to_string(window_), "key", "F11"}));
   ASSERT_TRUE(Becomes("640x480 on the right monitor", OnTheRightAtScaleOne));
   EXPECT_EQ(Geometry(), windowed);
 }

@@ -31,8 +31,7 @@ std::unique_ptr<ManagedDisplay> ManagedDisplay::Managing(const std::string& disp
   return std::unique_ptr<ManagedDisplay>(new ManagedDisplay(nullptr, display_name));
 }
 
-ManagedDisplay::ManagedDisplay(std::unique_ptr<XvfbDisplay> server,
-                               const std::string& display_name)
+ManagedDisplay::ManagedDisplay(std::unique_ptr<XvfbDisplay> server, const std::string& display_name)
     : server_(std::move(server)),
       name_(server_ ? server_->name() : display_name),
       display_(XOpenDisplay(name_.c_str())) {

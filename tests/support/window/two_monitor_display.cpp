@@ -77,10 +77,10 @@ TwoMonitorDisplay::TwoMonitorDisplay(MonitorSize left, MonitorSize right) {
     // Xorg settings comes in. (An absolute -config path needs root, as the
     // tests run.)
     std::filesystem::create_directory(folder_ / "xorg.conf.d");
-    StartedXServer started = StartXServer(
-        {"Xorg", "-config", (folder_ / "xorg.conf").string(), "-configdir",
-         (folder_ / "xorg.conf.d").string(), "-logfile", (folder_ / "xorg.log").string(),
-         "-nolisten", "tcp", "-noreset", "-novtswitch", "-sharevts"});
+    StartedXServer started = StartXServer({"Xorg", "-config", (folder_ / "xorg.conf").string(),
+                                           "-configdir", (folder_ / "xorg.conf.d").string(),
+                                           "-logfile", (folder_ / "xorg.log").string(), "-nolisten",
+                                           "tcp", "-noreset", "-novtswitch", "-sharevts"});
     server_ = std::move(started.server);
     name_ = std::move(started.name);
     const std::vector<std::string> environment{"DISPLAY=" + name_};
