@@ -17,9 +17,9 @@
 // pixel has its colour all around it, so that whatever the scaling blends at
 // the edges between screen pixels, the colour there is the pixel's own. What
 // the window draws everywhere else is what the browser test compares.
-#include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
