@@ -100,6 +100,7 @@ SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
 
 void SdlWindow::Show() {
   SDL_ShowWindow(window_.get());
+  shown_ = true;
   UpdateLayout();
   if (texture_) PictureFor(Surface());
 }
@@ -131,8 +132,20 @@ bool SdlWindow::DisplayChanged(int display) {
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
+  // SDL asks a Wayland compositor for fullscreen on the display it takes the
+  // window to be on: before the window shows, the one its centred place is
+  // on (display 0), wherever the compositor is about to put it. SDL learns
+  // the output when the window enters it, and tells that as a move.
+  fullscreen_once_placed_ = fullscreen && !shown_ && texture_;
+  if (fullscreen_once_placed_) return;
   // Refused only where the video driver cannot: the window stays as it is.
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlWindow::TakeFullscreenOncePlaced() {
+  const bool take = fullscreen_once_placed_;
+  fullscreen_once_placed_ = false;
+  return take;
 }
 
 bool SdlWindow::fullscreen() const {

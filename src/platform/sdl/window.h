@@ -56,9 +56,14 @@ class SdlWindow {
   // picture. True when the size was changed.
   bool DisplayChanged(int display);
   // On the whole screen, as the desktop is (no change of video mode), or back
-  // to the size and place it had before. Before Show, it opens that way.
+  // to the size and place it had before. Before Show, it opens that way: on
+  // X11 on the display it opens on; under Wayland, whose compositor puts a
+  // new window on an output only once it shows, once it is there.
   void SetFullscreen(bool fullscreen);
   bool fullscreen() const;
+  // The window was moved, or put on an output: true when it is to go
+  // fullscreen now, as it was asked to before it showed.
+  bool TakeFullscreenOncePlaced();
   void SetIcons(const std::vector<RgbaPicture>& icons);
 
   std::uint32_t id() const { return SDL_GetWindowID(window_.get()); }
@@ -87,6 +92,8 @@ class SdlWindow {
   std::optional<ScaledPicture> picture_;
   std::uint32_t picture_format_ = SDL_PIXELFORMAT_UNKNOWN;
   bool repaint_ = true;
+  bool shown_ = false;
+  bool fullscreen_once_placed_ = false;
   // The size the window was last given for its display.
   int first_width_ = 0;
   int first_height_ = 0;
