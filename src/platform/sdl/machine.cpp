@@ -134,7 +134,6 @@ void SdlMachine::HoldPointer() {
     int x = 0, y = 0;
     SDL_GetMouseState(&x, &y);
     held_.emplace(range_, pointer().ScreenPixelAt(x, y));
-    entering_ = false;
   } else {
     pointer().Confine(range_);
     return;
@@ -169,7 +168,7 @@ void SdlMachine::Handle(const SDL_Event& event) {
       if (!window_) return;
       if (!held_) {
         PointerMoved(pointer().ScreenPixelAt(event.motion.x, event.motion.y));
-      } else if (!std::exchange(entering_, false)) {
+      } else {
         const WindowPointer::Motion motion =
             pointer().ScreenMotionOf(event.motion.xrel, event.motion.yrel);
         held_->MoveBy(motion.dx, motion.dy);
@@ -180,8 +179,9 @@ void SdlMachine::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (window_) {
-        ButtonChanged(ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
-                      held_ ? held_->at() : pointer().ScreenPixelAt(event.button.x, event.button.y));
+        ButtonChanged(
+            ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+            held_ ? held_->at() : pointer().ScreenPixelAt(event.button.x, event.button.y));
       }
       return;
     default:
@@ -225,11 +225,7 @@ void SdlMachine::HandleWindowEvent(const SDL_WindowEvent& event) {
       if (!held_) pointer().Confine(range_);
       window_->NeedsRepaint();
       return;
-    // The compositor tells where the pointer came in as a motion: not one the
-    // held pointer makes.
-    case SDL_WINDOWEVENT_ENTER:
-      entering_ = held_.has_value();
-      return;
+
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       window_->NeedsRepaint();

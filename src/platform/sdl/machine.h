@@ -79,9 +79,6 @@ class SdlMachine : public WindowMachine {
   std::optional<HeldPointer> held_;
   // Whether the mouse driver shows the pointer.
   bool pointer_shown_ = false;
-  // The next motion is where the pointer came into the window, not a motion
-  // of the locked pointer.
-  bool entering_ = false;
   bool console_lost_ = false;  // a line failed to reach standard output
 };
 

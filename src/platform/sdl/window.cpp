@@ -163,8 +163,8 @@ std::optional<ArrowPlace> SdlWindow::ArrowPlaceNow() const {
   const Rect& viewport = layout_.viewport;
   const Rect tip = OutputRectOf(viewport, arrow_->x, arrow_->y, arrow_->x, arrow_->y);
   // One pixel of the arrow to one of the screen, as a DOS mouse driver drew it.
-  const int scale = std::max(1, static_cast<int>(std::lround(double(viewport.width()) /
-                                                             Screen::kWidth)));
+  const int scale =
+      std::max(1, static_cast<int>(std::lround(double(viewport.width()) / Screen::kWidth)));
   return ArrowPlace{tip.x1, tip.y1, scale};
 }
 
@@ -223,8 +223,7 @@ bool SdlWindow::Present(const Screen& screen, const std::optional<Rect>& changes
     picture.Draw(screen, rows);
     sent = Send(nullptr);
   } else {
-    const Rect changed =
-        changes ? picture.RectShowing(*changes, surface.w, surface.h) : Rect{};
+    const Rect changed = changes ? picture.RectShowing(*changes, surface.w, surface.h) : Rect{};
     if (!changed.empty()) {
       picture.Draw(screen, rows, changed);
       const SDL_Rect rect{changed.x1, changed.y1, changed.width(), changed.height()};

@@ -44,7 +44,8 @@ void DrawArrow(Screen& screen, Point tip) {
   for (int y = 0; y < kArrowHeight; ++y) {
     for (int x = 0; x < kArrowWidth; ++x) {
       const char pixel = kArrowRows[y][x];
-      if (pixel != '.') screen.Pixel(tip.x + x, tip.y + y, pixel == 'B' ? vga::kBlack : vga::kWhite);
+      if (pixel != '.')
+        screen.Pixel(tip.x + x, tip.y + y, pixel == 'B' ? vga::kBlack : vga::kWhite);
     }
   }
 }

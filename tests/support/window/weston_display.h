@@ -70,7 +70,6 @@ class WestonDisplay {
   std::string log() const { return weston_->standard_error(); }
 
  private:
-
   // A private temporary folder, removed at the end.
   struct RuntimeFolder {
     RuntimeFolder();
