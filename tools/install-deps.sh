@@ -16,7 +16,10 @@ run_packages=(cmake make g++ pkg-config libsdl2-dev)
 # clang-tidy and clang-format: the code checks CI makes before the tests.
 # openbox: the window manager of the tests that press the window's keys.
 # weston: the Wayland compositor (on its X11 backend) of the Wayland window tests.
+# xserver-xorg-core, xserver-xorg-video-dummy, x11-xserver-utils: an X server with
+# two monitors side by side (Xvfb has one), for the tests of the monitor the window is on.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps libx11-dev openbox weston
+               xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
                clang-14 libclang-rt-14-dev console-setup-linux libpng-dev clang-tidy clang-format
                dpkg-dev file lintian desktop-file-utils appstream)
 web_packages=(cmake make emscripten python3)

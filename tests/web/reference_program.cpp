@@ -9,10 +9,6 @@
 //       the given clicks
 //   kwibo_web_reference points
 //       the screen points the tests click on, as JSON
-//   kwibo_web_reference window SCREEN_FILE WIDTH HEIGHT OUT_FILE
-//       what the desktop window of WIDTH x HEIGHT pixels shows of the screen
-//       (a file of palette indices, as the steps write them), drawn as the
-//       window draws it: RGBA into OUT_FILE, the picture's place as JSON
 //
 // The first two write FOLDER/steps.json: a step for start-up and one for each
 // click, with what the step is, where it clicks, the beeps so far, the lines
@@ -31,9 +27,6 @@
 
 #include "game/game_layout.h"
 #include "platform/pc/vga_palette.h"
-#include "platform/window/scaled_picture.h"
-#include "platform/window/window_scale.h"
-#include "platform/window/window_settings.h"
 #include "support/click_points.h"
 #include "support/dice_reader.h"
 #include "support/replayed_run.h"
@@ -200,42 +193,10 @@ void PrintPoints() {
   std::cout << "]}\n";
 }
 
-// The window's picture: black bars, and the screen scaled into its viewport
-// as the desktop window scales it by default.
-int WindowPicture(const std::string& screen_file, int width, int height,
-                  const std::string& out_file) {
-  Screen screen;
-  std::ifstream in(screen_file, std::ios::binary);
-  std::vector<char> indices(static_cast<std::size_t>(Screen::kWidth) * Screen::kHeight);
-  if (!in.read(indices.data(), static_cast<std::streamsize>(indices.size()))) {
-    std::cerr << "kwibo_web_reference: " << screen_file << " holds no whole screen\n";
-    return 1;
-  }
-  for (int y = 0; y < Screen::kHeight; ++y) {
-    for (int x = 0; x < Screen::kWidth; ++x) {
-      screen.Pixel(x, y,
-                   static_cast<Colour>(indices[static_cast<std::size_t>(y) * Screen::kWidth + x]));
-    }
-  }
-  const PixelFormat rgba{4, {0, 8}, {8, 8}, {16, 8}, 0xFF000000u, std::nullopt};
-  const Rect viewport = ViewportFor(ScalingMode::kAuto, width, height);
-  const ScaledPicture picture(viewport, rgba);
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0xFF000000u);
-  picture.Draw(screen, {pixels.data(), width, height, width * 4});
-  std::ofstream(out_file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(pixels.data()),
-             static_cast<std::streamsize>(pixels.size() * 4));
-  const Rect& drawn = picture.viewport();
-  std::cout << "{\"x\":" << drawn.x1 << ",\"y\":" << drawn.y1 << ",\"width\":" << drawn.width()
-            << ",\"height\":" << drawn.height() << "}\n";
-  return 0;
-}
-
 int Usage() {
   std::cerr << "usage: kwibo_web_reference tour SEED FOLDER\n"
                "       kwibo_web_reference clicks SEED FOLDER X,Y...\n"
-               "       kwibo_web_reference points\n"
-               "       kwibo_web_reference window SCREEN_FILE WIDTH HEIGHT OUT_FILE\n";
+               "       kwibo_web_reference points\n";
   return 2;
 }
 
@@ -243,10 +204,6 @@ int Main(const std::vector<std::string>& arguments) {
   if (arguments.size() == 1 && arguments[0] == "points") {
     PrintPoints();
     return 0;
-  }
-  if (arguments.size() == 5 && arguments[0] == "window") {
-    return WindowPicture(arguments[1], std::stoi(arguments[2]), std::stoi(arguments[3]),
-                         arguments[4]);
   }
   if (arguments.size() < 3) return Usage();
   const auto seed = static_cast<std::uint32_t>(std::stoul(arguments[1]));

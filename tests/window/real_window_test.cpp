@@ -2,12 +2,9 @@
 // each test starts its own X server and the kwibo binary in it.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "platform/window/window_scale.h"
@@ -31,19 +28,6 @@ const Screen& MainMenu() {
     return menu;
   }();
   return run->machine.screen();
-}
-
-// Seconds of CPU the process has used, user and system, all threads.
-double CpuSeconds(pid_t pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-  std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  // The fields after the command name, which is in parentheses and may hold spaces.
-  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-  std::string field;
-  for (int i = 3; i < 14; ++i) fields >> field;
-  long user = 0, system = 0;
-  fields >> user >> system;
-  return double(user + system) / double(::sysconf(_SC_CLK_TCK));
 }
 
 class RealWindowTest : public ::testing::Test {
@@ -153,9 +137,9 @@ TEST_F(RealWindowTest, AResizedWindowFitsTheMenuAndTakesClicksThroughIt) {
 // Not a speed test: a program that waits for a click must sleep, not spin.
 TEST_F(RealWindowTest, WaitingAtTheMenuUsesNoCpu) {
   ASSERT_TRUE(ShowsTheMainMenu());
-  const double before = CpuSeconds(kwibo_->pid());
+  const double before = kwibo_->cpu_seconds();
   std::this_thread::sleep_for(2s);
-  const double used = CpuSeconds(kwibo_->pid()) - before;
+  const double used = kwibo_->cpu_seconds() - before;
   EXPECT_LT(used, 0.1) << "seconds of CPU in 2 s of waiting";
   EXPECT_TRUE(kwibo_->running());
 }

@@ -154,6 +154,34 @@ bool ChildProcess::running() {
   return !WaitForExit(std::chrono::milliseconds(0)).has_value();
 }
 
+namespace {
+
+// The fields of /proc/PID/stat from the third (the state) on: those after the
+// command name, which is in parentheses and may hold spaces.
+std::istringstream StatFields(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::size_t end_of_name = stat.rfind(')');
+  return std::istringstream(end_of_name == std::string::npos ? "" : stat.substr(end_of_name + 2));
+}
+
+}  // namespace
+
+double ChildProcess::cpu_seconds() const {
+  std::istringstream fields = StatFields(pid_);
+  std::string field;
+  for (int i = 3; i < 14; ++i) fields >> field;
+  long user = 0, system = 0;
+  fields >> user >> system;
+  return double(user + system) / double(::sysconf(_SC_CLK_TCK));
+}
+
+bool ChildProcess::stopped() const {
+  std::string state;
+  StatFields(pid_) >> state;
+  return state == "T";
+}
+
 std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (!status_) {

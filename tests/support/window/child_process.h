@@ -43,6 +43,10 @@ class ChildProcess {
   // killed it), or nothing if it is still running after the timeout.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
   bool running();
+  // Seconds of CPU the program has used, user and system, all threads.
+  double cpu_seconds() const;
+  // Whether it is stopped (a job-control signal or SIGSTOP), from /proc.
+  bool stopped() const;
 
   std::string standard_output() const;
   std::string standard_error() const;

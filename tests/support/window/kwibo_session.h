@@ -82,12 +82,17 @@ class KwiboSession {
   ::testing::AssertionResult ShowsAsReplayed(const std::string& what,
                                              std::optional<Point> arrow = std::nullopt);
 
+  // Waits until `differs` finds nothing wrong with a screenshot (it says what
+  // is wrong, or nothing); shot() is then that screenshot.
+  ::testing::AssertionResult WaitForPicture(
+      const std::string& what, const std::function<std::string(const RgbImage&)>& differs);
+
   // Waits until at least this many samples of the sound file are not silence:
   // the device writes them at its own pace, behind the program's clock on a
   // loaded machine.
   ::testing::AssertionResult WaitForSounding(long samples);
 
-  // The screenshot ShowsAsReplayed last accepted.
+  // The screenshot ShowsAsReplayed or WaitForPicture last accepted.
   const RgbImage& shot() const { return shot_; }
   const std::vector<std::uint32_t>& seeds() const { return seeds_; }
   DiskAudioFile& audio() { return audio_; }
@@ -101,10 +106,6 @@ class KwiboSession {
 
  private:
   ::testing::AssertionResult WaitForBeeps(int count);
-  // Waits until `differs` finds nothing wrong with a screenshot (it says what
-  // is wrong, or nothing).
-  ::testing::AssertionResult WaitForPicture(
-      const std::string& what, const std::function<std::string(const RgbImage&)>& differs);
   int BeepsHeard();
   // Under Wayland: waits until the window shows on the output and keeps its
   // place (and, unless 0, has this size).

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace kwibo::testing {
 namespace {
@@ -24,8 +25,17 @@ std::ostream& operator<<(std::ostream& out, const WindowGeometry& geometry) {
 }
 
 ManagedDisplay::ManagedDisplay(const std::string& screen_size)
-    : server_(screen_size), display_(XOpenDisplay(server_.name().c_str())) {
-  if (display_ == nullptr) throw std::runtime_error("cannot open X display " + server_.name());
+    : ManagedDisplay(std::make_unique<XvfbDisplay>(screen_size), "") {}
+
+std::unique_ptr<ManagedDisplay> ManagedDisplay::Managing(const std::string& display_name) {
+  return std::unique_ptr<ManagedDisplay>(new ManagedDisplay(nullptr, display_name));
+}
+
+ManagedDisplay::ManagedDisplay(std::unique_ptr<XvfbDisplay> server, const std::string& display_name)
+    : server_(std::move(server)),
+      name_(server_ ? server_->name() : display_name),
+      display_(XOpenDisplay(name_.c_str())) {
+  if (display_ == nullptr) throw std::runtime_error("cannot open X display " + name_);
   // openbox says it manages the screen (_NET_SUPPORTING_WM_CHECK) before it
   // handles the windows that ask to be shown: one mapped in between is never
   // shown, and SDL waits for ever for it. The command openbox runs once it
@@ -37,7 +47,7 @@ ManagedDisplay::ManagedDisplay(const std::string& screen_size)
   std::filesystem::remove(started);
   window_manager_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{"openbox", "--startup", "touch '" + started + "'"},
-      std::vector<std::string>{"DISPLAY=" + server_.name()});
+      std::vector<std::string>{"DISPLAY=" + name_});
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!std::filesystem::exists(started)) {
     if (std::chrono::steady_clock::now() >= deadline || !window_manager_->running()) {

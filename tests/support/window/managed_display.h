@@ -20,17 +20,20 @@ std::ostream& operator<<(std::ostream& out, const WindowGeometry& geometry);
 
 // An X server of the test's own with a window manager (openbox) managing it,
 // as a desktop has one: windows get the focus, a frame and fullscreen when
-// they ask. The constructor returns once openbox manages the windows mapped
-// on the screen, and throws when it does not.
+// they ask. The constructors return once openbox manages the windows mapped
+// on the screen, and throw when it does not.
 class ManagedDisplay {
  public:
+  // On an Xvfb of its own with one screen of this size.
   explicit ManagedDisplay(const std::string& screen_size);
+  // On an X server the caller keeps running while this lives.
+  static std::unique_ptr<ManagedDisplay> Managing(const std::string& display_name);
   ~ManagedDisplay();
   ManagedDisplay(const ManagedDisplay&) = delete;
   ManagedDisplay& operator=(const ManagedDisplay&) = delete;
 
   // ":N", for DISPLAY.
-  const std::string& name() const { return server_.name(); }
+  const std::string& name() const { return name_; }
   WindowGeometry Geometry(XWindowId window);
   // A property of 32-bit items of the given type (CARDINAL, WINDOW, ...), one
   // to an unsigned long; empty when the window has none.
@@ -38,7 +41,10 @@ class ManagedDisplay {
                                       const std::string& type);
 
  private:
-  XvfbDisplay server_;
+  ManagedDisplay(std::unique_ptr<XvfbDisplay> server, const std::string& display_name);
+
+  std::unique_ptr<XvfbDisplay> server_;  // when the display is its own
+  std::string name_;
   void* display_;  // Display*, kept out of this header with its macros
   std::unique_ptr<ChildProcess> window_manager_;
 };

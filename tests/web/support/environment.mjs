@@ -10,6 +10,7 @@ function Required(name) {
 export const site = Required('KWIBO_WEB_SITE');
 export const referenceProgram = Required('KWIBO_WEB_REFERENCE');
 export const soundMeasure = Required('KWIBO_WEB_SOUND');
+export const desktopWindowProgram = Required('KWIBO_WEB_DESKTOP_WINDOW');
 export const dataFolder = Required('KWIBO_DATA_DIR');
 export const chromiumPath = process.env.KWIBO_CHROMIUM || '/usr/bin/chromium';
 export const nodeModules = Required('KWIBO_WEB_NODE_MODULES');

@@ -15,8 +15,8 @@ function Run(args) {
 export const points = JSON.parse(Run(['points']));
 
 // The steps of the tour, or of the given clicks ([x, y] each), for the seed:
-// each with `what`, `click`, `beeps`, `printed`, `status`, `graphics`,
-// `indices`, its screen as palette indices, and `screen()`, as RGBA bytes.
+// each with `what`, `click`, `beeps`, `printed`, `status`, `graphics` and
+// `screen()`, its screen as RGBA bytes.
 export function ReferenceSteps(seed, clicks) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kwibo-web-reference-'));
   try {
@@ -28,7 +28,6 @@ export function ReferenceSteps(seed, clicks) {
     const run = JSON.parse(fs.readFileSync(path.join(folder, 'steps.json'), 'utf8'));
     for (const step of run.steps) {
       const indices = fs.readFileSync(path.join(folder, step.screen));
-      step.indices = indices;
       let rgba = null;
       step.screen = () => (rgba ??= ToRgba(indices, run.palette));
     }
@@ -48,20 +47,4 @@ function ToRgba(indices, palette) {
     rgba[4 * i + 3] = 255;
   }
   return rgba;
-}
-
-// What the desktop window of width x height pixels shows of a screen (palette
-// indices): { viewport: {x, y, width, height}, rgba } for the whole window.
-export function WindowPicture(indices, width, height) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kwibo-web-window-'));
-  try {
-    const screenFile = path.join(folder, 'screen.idx');
-    const pictureFile = path.join(folder, 'window.rgba');
-    fs.writeFileSync(screenFile, indices);
-    const viewport =
-        JSON.parse(Run(['window', screenFile, String(width), String(height), pictureFile]));
-    return {viewport, rgba: fs.readFileSync(pictureFile)};
-  } finally {
-    fs.rmSync(folder, {recursive: true, force: true});
-  }
 }
