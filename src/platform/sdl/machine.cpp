@@ -225,7 +225,6 @@ void SdlMachine::HandleWindowEvent(const SDL_WindowEvent& event) {
       if (!held_) pointer().Confine(range_);
       window_->NeedsRepaint();
       return;
-
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       window_->NeedsRepaint();

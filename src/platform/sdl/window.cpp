@@ -169,10 +169,7 @@ std::optional<ArrowPlace> SdlWindow::ArrowPlaceNow() const {
 }
 
 bool SdlWindow::Send(const SDL_Rect* changed) {
-  if (texture_) {
-    texture_->PlaceArrow(ArrowPlaceNow());
-    return texture_->Send(changed);
-  }
+  if (texture_) return texture_->Send(changed);
   if (!changed) return SDL_UpdateWindowSurface(window_.get()) == 0;
   return SDL_UpdateWindowSurfaceRects(window_.get(), changed, 1) == 0;
 }
@@ -213,6 +210,7 @@ bool SdlWindow::Present(const Screen& screen, const std::optional<Rect>& changes
   if (!changes && !repaint_ && !arrow_moved) return false;
   SDL_Surface& surface = Surface();
   const ScaledPicture& picture = PictureFor(surface);
+  if (texture_) texture_->PlaceArrow(ArrowPlaceNow());
   if (&surface != drawn_surface_ || surface.w != drawn_width_ || surface.h != drawn_height_) {
     repaint_ = true;
   }
@@ -229,7 +227,6 @@ bool SdlWindow::Present(const Screen& screen, const std::optional<Rect>& changes
       const SDL_Rect rect{changed.x1, changed.y1, changed.width(), changed.height()};
       sent = Send(&rect);
     } else if (arrow_moved) {
-      texture_->PlaceArrow(ArrowPlaceNow());
       sent = texture_->Redraw();
     } else {
       // Changes that the window does not show (it is smaller than the picture).
