@@ -83,6 +83,9 @@ class SdlWindow {
   // either has changed.
   const ScaledPicture& PictureFor(const SDL_Surface& surface);
   void PaintBars(SDL_Surface& surface);
+  // Where nobody gives fullscreen: covers the window's display, or gives the
+  // window back its place and size.
+  void FillDisplay(bool fill);
 
   ScalingMode scaling_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
@@ -94,6 +97,10 @@ class SdlWindow {
   bool repaint_ = true;
   bool shown_ = false;
   bool fullscreen_once_placed_ = false;
+  // Whether SDL's fullscreen is given (x11_window_manager.h); where it is
+  // not, while the window covers its display, its place and size before.
+  bool fullscreen_given_ = true;
+  std::optional<SDL_Rect> windowed_place_;
   // The size the window was last given for its display.
   int first_width_ = 0;
   int first_height_ = 0;
