@@ -32,6 +32,8 @@ const kProbe = `
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function(...args) {
     put.apply(this, args);
+    // Only canvases on the page count (not the bitmap the game's arrow is made in).
+    if (!this.canvas.isConnected) return;
     const at = performance.now();
     kwiboProbe.puts.push(at);
     requestAnimationFrame(() => kwiboProbe.frames.push([at, performance.now()]));

@@ -419,9 +419,22 @@ Module.kwibo = (function() {
     });
   });
 
+  // The page's controls (index.html) wait for the frame after the game's
+  // first picture, or for the terminal, so that their text's layout does not
+  // hold that picture up.
+  var controls = document.getElementById('controls');
+  var controlsFrame = 0;
+  function RevealControls() {
+    if (controlsFrame || !controls.hidden) return;
+    controlsFrame = requestAnimationFrame(function() {
+      setTimeout(function() { controls.hidden = false; });
+    });
+  }
+
   function ShowTerminal() {
     stage.hidden = true;
     terminal.hidden = false;
+    controls.hidden = false;
   }
 
   return {
@@ -440,6 +453,7 @@ Module.kwibo = (function() {
       var rows = pictureCanvas.height;
       var pixels = new Uint8ClampedArray(heap.buffer, rgba, rowWidth * rows * 4);
       picture.putImageData(new ImageData(pixels, rowWidth, rows), 0, 0, x, y, width, height);
+      RevealControls();
     },
     setClickTargets: function(corners) {
       targets = [];

@@ -17,9 +17,10 @@
 // pixel has its colour all around it, so that whatever the scaling blends at
 // the edges between screen pixels, the colour there is the pixel's own. What
 // the window draws everywhere else is what the browser test compares.
-#include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,7 +145,13 @@ int Main(const std::vector<std::string>& arguments) {
     if (!(text >> at.x >> comma >> at.y) || comma != ',') return Usage();
     clicks.push_back(at);
   }
-  return Run(arguments[0], sizes, clicks);
+  // The X server or xdotool missing, or the server not starting: said on one
+  // line for the test's failure, not as an abort.
+  try {
+    return Run(arguments[0], sizes, clicks);
+  } catch (const std::exception& error) {
+    return Fail(error.what());
+  }
 }
 
 }  // namespace

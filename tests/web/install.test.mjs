@@ -45,7 +45,7 @@ async function Kept(page) {
   const wrong = await WaitFor(() => page.evaluate(async () => {
     if (!navigator.serviceWorker.controller) return 'no service worker controls the page';
     const names = await caches.keys();
-    const stamp = new URL(document.querySelector('link[rel=preload][as=fetch]').href).search.slice(3);
+    const stamp = new URL(document.querySelector('script[src*="kwibo.js"]').src).search.slice(3);
     return names.includes('kwibo-' + stamp) ? undefined : `caches ${names}`;
   }));
   assert.equal(wrong, undefined);

@@ -197,6 +197,20 @@ TEST(WaylandTwoOutputsTest, TheWindowTakesTheRulesOfTheOutputItIsOn) {
   ASSERT_TRUE(AskedForGeometry(kwibo, 1400, 1040));
 }
 
+// Opened fullscreen beside another output, the window fills the output the
+// compositor puts it on (where the pointer is), not display 0.
+TEST(WaylandTwoOutputsTest, OpenedFullscreenItFillsTheOutputItIsPutOn) {
+  WestonDisplay weston(1400, 1040, 1, std::pair{700, 520});
+  ASSERT_TRUE(weston.ParkPointer());
+  std::vector<std::string> environment = weston.Environment();
+  environment.push_back("WAYLAND_DEBUG=client");
+  environment.push_back("SDL_AUDIODRIVER=dummy");
+  ChildProcess kwibo({KWIBO_BINARY, "--fullscreen"}, environment);
+  ASSERT_TRUE(AskedForGeometry(kwibo, 1400, 1040));
+  EXPECT_EQ(kwibo.standard_error().find("set_window_geometry(0, 0, 700, 520)"), std::string::npos)
+      << "the window went fullscreen on the other output first";
+}
+
 INSTANTIATE_TEST_SUITE_P(OutputScales, WaylandWindowTest, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Scale" + std::to_string(info.param);

@@ -203,6 +203,7 @@ void SdlMachine::HandleWindowEvent(const SDL_WindowEvent& event) {
     // window wherever it goes, and lets go while the window is not in use.
     case SDL_WINDOWEVENT_MOVED:
       if (!held_) pointer().FollowWindow(range_);
+      if (window_->TakeFullscreenOncePlaced()) SetFullscreen(true);
       return;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       if (window_->DisplayChanged(event.data1)) {

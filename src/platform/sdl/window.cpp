@@ -11,6 +11,7 @@
 #include "platform/sdl/error.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/x11_colours.h"
+#include "platform/sdl/x11_window_manager.h"
 
 namespace kwibo {
 namespace {
@@ -92,6 +93,7 @@ SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
     }
   }
   SDL_SetWindowMinimumSize(window_.get(), place.minimum.width(), place.minimum.height());
+  fullscreen_given_ = FullscreenIsGiven(window_.get());
 
   // The first look at the surface says whether this window can show the
   // picture at all, while that is still an error in opening it; the
@@ -102,6 +104,7 @@ SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
 
 void SdlWindow::Show() {
   SDL_ShowWindow(window_.get());
+  shown_ = true;
   UpdateLayout();
   if (texture_) PictureFor(Surface());
 }
@@ -133,11 +136,49 @@ bool SdlWindow::DisplayChanged(int display) {
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
+  // SDL asks a Wayland compositor for fullscreen on the display it takes the
+  // window to be on: before the window shows, the one its centred place is
+  // on (display 0), wherever the compositor is about to put it. SDL learns
+  // the output when the window enters it, and tells that as a move.
+  fullscreen_once_placed_ = fullscreen && !shown_ && texture_;
+  if (fullscreen_once_placed_) return;
+  if (!fullscreen_given_) {
+    FillDisplay(fullscreen);
+    return;
+  }
   // Refused only where the video driver cannot: the window stays as it is.
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void SdlWindow::FillDisplay(bool fill) {
+  if (fill == windowed_place_.has_value()) return;
+  if (!fill) {
+    SDL_SetWindowPosition(window_.get(), windowed_place_->x, windowed_place_->y);
+    SDL_SetWindowSize(window_.get(), windowed_place_->w, windowed_place_->h);
+    windowed_place_.reset();
+    return;
+  }
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &display) != 0) {
+    SDL_ClearError();
+    return;
+  }
+  SDL_Rect place;
+  SDL_GetWindowPosition(window_.get(), &place.x, &place.y);
+  SDL_GetWindowSize(window_.get(), &place.w, &place.h);
+  windowed_place_ = place;
+  SDL_SetWindowPosition(window_.get(), display.x, display.y);
+  SDL_SetWindowSize(window_.get(), display.w, display.h);
+}
+
+bool SdlWindow::TakeFullscreenOncePlaced() {
+  const bool take = fullscreen_once_placed_;
+  fullscreen_once_placed_ = false;
+  return take;
+}
+
 bool SdlWindow::fullscreen() const {
+  if (!fullscreen_given_) return windowed_place_.has_value();
   return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 

@@ -60,9 +60,14 @@ class SdlWindow {
   // picture. True when the size was changed.
   bool DisplayChanged(int display);
   // On the whole screen, as the desktop is (no change of video mode), or back
-  // to the size and place it had before. Before Show, it opens that way.
+  // to the size and place it had before. Before Show, it opens that way: on
+  // X11 on the display it opens on; under Wayland, whose compositor puts a
+  // new window on an output only once it shows, once it is there.
   void SetFullscreen(bool fullscreen);
   bool fullscreen() const;
+  // The window was moved, or put on an output: true when it is to go
+  // fullscreen now, as it was asked to before it showed.
+  bool TakeFullscreenOncePlaced();
   void SetIcons(const std::vector<RgbaPicture>& icons);
 
   std::uint32_t id() const { return SDL_GetWindowID(window_.get()); }
@@ -84,6 +89,9 @@ class SdlWindow {
   void PaintBars(SDL_Surface& surface);
   // Where the arrow goes in the texture's pixels, as the layout now is.
   std::optional<ArrowPlace> ArrowPlaceNow() const;
+  // Where nobody gives fullscreen: covers the window's display, or gives the
+  // window back its place and size.
+  void FillDisplay(bool fill);
 
   ScalingMode scaling_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
@@ -97,6 +105,12 @@ class SdlWindow {
   // the last present.
   std::optional<Point> arrow_;
   bool arrow_moved_ = false;
+  bool shown_ = false;
+  bool fullscreen_once_placed_ = false;
+  // Whether SDL's fullscreen is given (x11_window_manager.h); where it is
+  // not, while the window covers its display, its place and size before.
+  bool fullscreen_given_ = true;
+  std::optional<SDL_Rect> windowed_place_;
   // The size the window was last given for its display.
   int first_width_ = 0;
   int first_height_ = 0;
