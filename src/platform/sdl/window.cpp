@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/pc/vga_palette.h"
 #include "platform/sdl/error.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/x11_colours.h"
+#include "platform/sdl/x11_window_manager.h"
 
 namespace kwibo {
 namespace {
@@ -90,6 +93,7 @@ SdlWindow::SdlWindow(ScalingMode scaling) : scaling_(scaling) {
     }
   }
   SDL_SetWindowMinimumSize(window_.get(), place.minimum.width(), place.minimum.height());
+  fullscreen_given_ = FullscreenIsGiven(window_.get());
 
   // The first look at the surface says whether this window can show the
   // picture at all, while that is still an error in opening it; the
@@ -138,8 +142,33 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
   // the output when the window enters it, and tells that as a move.
   fullscreen_once_placed_ = fullscreen && !shown_ && texture_;
   if (fullscreen_once_placed_) return;
+  if (!fullscreen_given_) {
+    FillDisplay(fullscreen);
+    return;
+  }
   // Refused only where the video driver cannot: the window stays as it is.
   SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::FillDisplay(bool fill) {
+  if (fill == windowed_place_.has_value()) return;
+  if (!fill) {
+    SDL_SetWindowPosition(window_.get(), windowed_place_->x, windowed_place_->y);
+    SDL_SetWindowSize(window_.get(), windowed_place_->w, windowed_place_->h);
+    windowed_place_.reset();
+    return;
+  }
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &display) != 0) {
+    SDL_ClearError();
+    return;
+  }
+  SDL_Rect place;
+  SDL_GetWindowPosition(window_.get(), &place.x, &place.y);
+  SDL_GetWindowSize(window_.get(), &place.w, &place.h);
+  windowed_place_ = place;
+  SDL_SetWindowPosition(window_.get(), display.x, display.y);
+  SDL_SetWindowSize(window_.get(), display.w, display.h);
 }
 
 bool SdlWindow::TakeFullscreenOncePlaced() {
@@ -149,6 +178,7 @@ bool SdlWindow::TakeFullscreenOncePlaced() {
 }
 
 bool SdlWindow::fullscreen() const {
+  if (!fullscreen_given_) return windowed_place_.has_value();
   return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
@@ -161,6 +191,22 @@ SDL_Surface& SdlWindow::Surface() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (!surface) throw SdlError("SDL_GetWindowSurface", "make the surface the picture is drawn in");
   return *surface;
+}
+
+void SdlWindow::ShowArrow(const std::optional<Point>& at) {
+  if (!texture_ || at == arrow_) return;
+  arrow_ = at;
+  arrow_moved_ = true;
+}
+
+std::optional<ArrowPlace> SdlWindow::ArrowPlaceNow() const {
+  if (!arrow_) return std::nullopt;
+  const Rect& viewport = layout_.viewport;
+  const Rect tip = OutputRectOf(viewport, arrow_->x, arrow_->y, arrow_->x, arrow_->y);
+  // One pixel of the arrow to one of the screen, as a DOS mouse driver drew it.
+  const int scale =
+      std::max(1, static_cast<int>(std::lround(double(viewport.width()) / Screen::kWidth)));
+  return ArrowPlace{tip.x1, tip.y1, scale};
 }
 
 bool SdlWindow::Send(const SDL_Rect* changed) {
@@ -201,9 +247,11 @@ void SdlWindow::PaintBars(SDL_Surface& surface) {
 }
 
 bool SdlWindow::Present(const Screen& screen, const std::optional<Rect>& changes) {
-  if (!changes && !repaint_) return false;
+  const bool arrow_moved = std::exchange(arrow_moved_, false);
+  if (!changes && !repaint_ && !arrow_moved) return false;
   SDL_Surface& surface = Surface();
   const ScaledPicture& picture = PictureFor(surface);
+  if (texture_) texture_->PlaceArrow(ArrowPlaceNow());
   if (&surface != drawn_surface_ || surface.w != drawn_width_ || surface.h != drawn_height_) {
     repaint_ = true;
   }
@@ -214,12 +262,17 @@ bool SdlWindow::Present(const Screen& screen, const std::optional<Rect>& changes
     picture.Draw(screen, rows);
     sent = Send(nullptr);
   } else {
-    const Rect changed = picture.RectShowing(*changes, surface.w, surface.h);
-    // Changes that the window does not show (it is smaller than the picture).
-    if (changed.empty()) return false;
-    picture.Draw(screen, rows, changed);
-    const SDL_Rect rect{changed.x1, changed.y1, changed.width(), changed.height()};
-    sent = Send(&rect);
+    const Rect changed = changes ? picture.RectShowing(*changes, surface.w, surface.h) : Rect{};
+    if (!changed.empty()) {
+      picture.Draw(screen, rows, changed);
+      const SDL_Rect rect{changed.x1, changed.y1, changed.width(), changed.height()};
+      sent = Send(&rect);
+    } else if (arrow_moved) {
+      sent = texture_->Redraw();
+    } else {
+      // Changes that the window does not show (it is smaller than the picture).
+      return false;
+    }
   }
   drawn_surface_ = &surface;
   drawn_width_ = surface.w;

@@ -1,16 +1,15 @@
 #include "platform/sdl/x11_colours.h"
 
-#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include "platform/pc/vga_palette.h"
+#include "platform/sdl/x11_library.h"
 
 namespace kwibo {
 namespace {
 
-// Xlib reached through SDL's loader, as SDL reaches it itself: the program
-// does not link it, and a machine without X has none.
+// The Xlib functions used here.
 struct Xlib {
   int (*default_screen)(Display*) = nullptr;
   Visual* (*default_visual)(Display*, int) = nullptr;
@@ -20,41 +19,20 @@ struct Xlib {
   Status (*match_visual_info)(Display*, int, int, int, XVisualInfo*) = nullptr;
 };
 
-template <typename Function>
-bool Load(void* library, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-  return function != nullptr;
-}
-
 const Xlib* LoadedXlib() {
   static const Xlib* const xlib = []() -> const Xlib* {
-    void* library = SDL_LoadObject("libX11.so.6");
     static Xlib loaded;
-    if (library != nullptr && Load(library, "XDefaultScreen", loaded.default_screen) &&
-        Load(library, "XDefaultVisual", loaded.default_visual) &&
-        Load(library, "XVisualIDFromVisual", loaded.visual_id) &&
-        Load(library, "XGetWindowAttributes", loaded.window_attributes) &&
-        Load(library, "XAllocColor", loaded.alloc_color) &&
-        Load(library, "XMatchVisualInfo", loaded.match_visual_info)) {
+    if (LoadX11Function("XDefaultScreen", loaded.default_screen) &&
+        LoadX11Function("XDefaultVisual", loaded.default_visual) &&
+        LoadX11Function("XVisualIDFromVisual", loaded.visual_id) &&
+        LoadX11Function("XGetWindowAttributes", loaded.window_attributes) &&
+        LoadX11Function("XAllocColor", loaded.alloc_color) &&
+        LoadX11Function("XMatchVisualInfo", loaded.match_visual_info)) {
       return &loaded;
     }
-    SDL_ClearError();
     return nullptr;
   }();
   return xlib;
-}
-
-// The window's X display and window, where it is on X.
-bool X11WindowOf(SDL_Window* window, Display*& display, Window& x_window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-    SDL_ClearError();
-    return false;
-  }
-  display = info.info.x11.display;
-  x_window = info.info.x11.window;
-  return true;
 }
 
 }  // namespace

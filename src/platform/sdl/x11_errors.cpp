@@ -1,8 +1,9 @@
 #include "platform/sdl/x11_errors.h"
 
-#include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
+
+#include "platform/sdl/x11_library.h"
 
 namespace kwibo {
 namespace {
@@ -20,19 +21,9 @@ int PassMessagesToClosedWindows(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void LetMessagesToClosedWindowsPass() {
-  // Through SDL's loader, as SDL reaches Xlib itself: a machine without X has
-  // no such errors to let pass.
-  void* xlib = SDL_LoadObject("libX11.so.6");
-  if (xlib == nullptr) {
-    SDL_ClearError();
-    return;
-  }
-  auto set_handler =
-      reinterpret_cast<XSetErrorHandlerFunction>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
-  if (set_handler == nullptr) {
-    SDL_ClearError();
-    return;
-  }
+  // A machine without X has no such errors to let pass.
+  XSetErrorHandlerFunction set_handler = nullptr;
+  if (!LoadX11Function("XSetErrorHandler", set_handler)) return;
   previous_handler = set_handler(PassMessagesToClosedWindows);
 }
 

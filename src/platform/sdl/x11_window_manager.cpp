@@ -1,0 +1,63 @@
+#include "platform/sdl/x11_window_manager.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include "platform/sdl/x11_library.h"
+
+namespace kwibo {
+namespace {
+
+// The Xlib functions used here.
+struct Xlib {
+  Atom (*intern_atom)(Display*, const char*, Bool) = nullptr;
+  Window (*default_root_window)(Display*) = nullptr;
+  int (*get_window_property)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*,
+                             unsigned long*, unsigned long*, unsigned char**) = nullptr;
+  int (*free)(void*) = nullptr;
+};
+
+const Xlib* LoadedXlib() {
+  static const Xlib* const xlib = []() -> const Xlib* {
+    static Xlib loaded;
+    if (LoadX11Function("XInternAtom", loaded.intern_atom) &&
+        LoadX11Function("XDefaultRootWindow", loaded.default_root_window) &&
+        LoadX11Function("XGetWindowProperty", loaded.get_window_property) &&
+        LoadX11Function("XFree", loaded.free)) {
+      return &loaded;
+    }
+    return nullptr;
+  }();
+  return xlib;
+}
+
+}  // namespace
+
+bool FullscreenIsGiven(SDL_Window* window) {
+  Display* display = nullptr;
+  Window x_window = 0;
+  if (!X11WindowOf(window, display, x_window)) return true;
+  const Xlib* xlib = LoadedXlib();
+  if (xlib == nullptr) return true;
+  // A window manager that gives the state names it among the root window's
+  // _NET_SUPPORTED atoms; an atom nobody has made is named nowhere.
+  const Atom fullscreen = xlib->intern_atom(display, "_NET_WM_STATE_FULLSCREEN", True);
+  const Atom supported = xlib->intern_atom(display, "_NET_SUPPORTED", True);
+  if (fullscreen == None || supported == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, left = 0;
+  unsigned char* data = nullptr;
+  bool given = false;
+  if (xlib->get_window_property(display, xlib->default_root_window(display), supported, 0, 1L << 16,
+                                False, XA_ATOM, &type, &format, &count, &left, &data) == Success &&
+      type == XA_ATOM && format == 32 && data != nullptr) {
+    // Xlib hands 32-bit items out as longs.
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    for (unsigned long i = 0; i < count && !given; ++i) given = atoms[i] == fullscreen;
+  }
+  if (data != nullptr) xlib->free(data);
+  return given;
+}
+
+}  // namespace kwibo

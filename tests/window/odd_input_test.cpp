@@ -1,0 +1,115 @@
+// The mouse and the window at odd moments, as a clumsy player or a busy
+// desktop gives them: a release with no press before it, a press dragged out
+// of the window and let go there, the window unmapped and mapped again (at a
+// wait and in the middle of a throw), and a resize in the middle of a throw.
+// Each time the program shows what the in-memory program shows after the
+// clicks that count, sounds each throw in full, and plays on.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "support/click_points.h"
+#include "support/window/disk_audio.h"
+#include "support/window/farewell.h"
+#include "support/window/kwibo_session.h"
+
+namespace kwibo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A throw is 25 tones of 0.1 clock tick.
+constexpr long kThrowSamples = static_cast<long>(25 * 0.1 / 18.2 * kDiskAudioSampleRateHz);
+
+class OddInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(session_.Start(KWIBO_BINARY));
+    ASSERT_TRUE(session_.ShowsAsReplayed("the main menu"));
+    ASSERT_TRUE(session_.Play("the game", click::kSpelen));
+  }
+
+  std::string Window() const { return std::to_string(session_.window()); }
+  std::string X(Point at) const { return std::to_string(session_.WindowPointOf(at).x); }
+  std::string Y(Point at) const { return std::to_string(session_.WindowPointOf(at).y); }
+
+  // How many samples sound once the device has written half a second more.
+  long SoundingAfterAWhile() {
+    const std::size_t until = session_.audio().Samples().size() + kDiskAudioSampleRateHz / 2;
+    for (const auto deadline = std::chrono::steady_clock::now() + 30s;
+         session_.audio().Samples().size() < until && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(5ms)) {
+    }
+    return session_.audio().SoundingSamples();
+  }
+
+  // Throws once more by a plain click and ends the program by its close
+  // button: the play went on.
+  void ThrowsOnceMoreAndCloses(int throws_before) {
+    ASSERT_TRUE(session_.Play("a throw after it", click::kDobbellen));
+    const long sounding = SoundingAfterAWhile();
+    EXPECT_GT(sounding, (throws_before + 1) * kThrowSamples * 98 / 100);
+    EXPECT_LT(sounding, (throws_before + 1) * kThrowSamples * 102 / 100);
+    session_.x().RequestClose(session_.window());
+    ExpectFarewell(session_.program());
+  }
+
+  KwiboSession session_;
+};
+
+TEST_F(OddInputTest, AReleaseWithNoPressBeforeItIsNoClick) {
+  ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", Window(), X(click::kDobbellen),
+                                    Y(click::kDobbellen), "mouseup", "1"}));
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(session_.ShowsAsReplayed("the game, no throw"));
+  EXPECT_EQ(SoundingAfterAWhile(), 0) << "the release threw the dice";
+  ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(0));
+}
+
+TEST_F(OddInputTest, APressLetGoOutsideTheWindowIsNoClick) {
+  // The window is 640x480 in the middle of the X screen (1024x768): its
+  // bottom right corner, 1020,760, is off it, where the press held from
+  // DOBBELLEN is let go.
+  ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", Window(), X(click::kDobbellen),
+                                    Y(click::kDobbellen), "mousedown", "1", "mousemove", "1020",
+                                    "760", "mouseup", "1"}));
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(session_.ShowsAsReplayed("the game, no throw"));
+  EXPECT_EQ(SoundingAfterAWhile(), 0) << "the press let go outside threw the dice";
+  ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(0));
+}
+
+TEST_F(OddInputTest, UnmappedAndMappedAgainTheWindowShowsItAllAndPlaysOn) {
+  for (const bool mid_throw : {false, true}) {
+    SCOPED_TRACE(mid_throw ? "in the middle of a throw" : "at a wait");
+    if (mid_throw) {
+      session_.Clicked(click::kDobbellen);
+      ASSERT_TRUE(session_.Click(click::kDobbellen));
+      ASSERT_TRUE(session_.WaitForSounding(1)) << "the throw did not sound";
+    }
+    ASSERT_TRUE(session_.x().Xdotool({"windowunmap", "--sync", Window()}));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(session_.x().Xdotool({"windowmap", "--sync", Window()}));
+    ASSERT_TRUE(session_.ShowsAsReplayed("the window mapped again"));
+  }
+  const long sounding = SoundingAfterAWhile();
+  EXPECT_GT(sounding, kThrowSamples * 98 / 100) << "the throw was cut";
+  EXPECT_LT(sounding, kThrowSamples * 102 / 100) << "tones were played twice";
+  ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(1));
+}
+
+TEST_F(OddInputTest, AThrowResizedMidwayEndsInTheNewSize) {
+  session_.Clicked(click::kDobbellen);
+  ASSERT_TRUE(session_.Click(click::kDobbellen));
+  ASSERT_TRUE(session_.Resize(800, 600));
+  ASSERT_TRUE(session_.ShowsAsReplayed("the throw at 800x600"));
+  const long sounding = SoundingAfterAWhile();
+  EXPECT_GT(sounding, kThrowSamples * 98 / 100) << "the throw was cut";
+  EXPECT_LT(sounding, kThrowSamples * 102 / 100) << "tones were played twice";
+  ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(1));
+}
+
+}  // namespace
+}  // namespace kwibo::testing
