@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,70 +110,58 @@ TEST_P(WaylandWindowTest, TheAppIdIsTheDesktopEntrysName) {
   EXPECT_EQ(error.substr(at, request.size()), request);
 }
 
-// The pointer's last position as the program was told it (surface units,
-// which at this window's place are screen pixels), from the protocol's
-// messages on its standard error; and how many such messages came.
-struct PointerSeen {
-  int count = 0;
-  double x = -1, y = -1;
-};
-PointerSeen LastPointerMotion(const std::string& messages) {
-  PointerSeen seen;
-  const std::string mark = ".motion(";
-  for (std::size_t at = messages.find(mark); at != std::string::npos;
-       at = messages.find(mark, at + 1)) {
-    if (messages.rfind("wl_pointer@", at) < messages.rfind('\n', at) &&
-        messages.rfind('\n', at) != std::string::npos) {
-      continue;
-    }
-    unsigned time = 0;
-    if (std::sscanf(messages.c_str() + at + mark.size(), "%u, %lf, %lf", &time, &seen.x, &seen.y) ==
-        3) {
-      ++seen.count;
-    }
-  }
-  return seen;
-}
-
-// Wayland lets no program place the pointer, and weston starts a hold only
-// once the pointer is inside it and clicks there (on no button): from then on
-// the dialog keeps it.
-TEST_P(WaylandWindowTest, OnceInsideTheDialogThePointerStaysThere) {
-  SessionSetup setup;
-  setup.wayland_scale = GetParam();
-  setup.environment = {"WAYLAND_DEBUG=client"};
-  ASSERT_TRUE(session_.Start(KWIBO_BINARY, setup));
+// Wayland lets no program place the pointer, nor hold it to part of a window.
+// While the dialog holds the pointer, the desktop locks the system pointer and
+// hides it, and the program moves an arrow of its own by the pointer's
+// motions, from the dialog's middle where the game puts it, never out of the
+// dialog; a click acts where that arrow is. The dialog opens with the pointer
+// in the window, outside the dialog.
+TEST_P(WaylandWindowTest, TheDialogHoldsThePointerFromTheMomentItOpens) {
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(session_.ShowsAsReplayed("the main menu"));
   ASSERT_TRUE(session_.Play("the game", click::kSpelen));
   for (int row = 1; row <= 13; ++row) {
     const std::string turn = "turn " + std::to_string(row);
     ASSERT_TRUE(session_.Play(turn + "'s throw", click::kDobbellen));
-    ASSERT_TRUE(session_.Play(turn + "'s score", {100, row <= 6 ? 18 * row + 58 : 18 * row + 130}));
+    if (row < 13) {
+      ASSERT_TRUE(session_.Play(turn + "'s score", RowPoint(row)));
+    }
   }
   // The window sits at the output's top left: its points are the output's.
+  // The last row is scored with the pointer left where it clicked.
   const std::string output = std::to_string(session_.window());
-  const Point middle = session_.WindowPointOf({320, 220});
-  ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", output, std::to_string(middle.x),
-                                    std::to_string(middle.y), "click", "1"}));
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
-  while (session_.program().standard_error().find(".confined()") == std::string::npos) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the pointer was never held";
-    std::this_thread::sleep_for(20ms);
+  const Point last_row = session_.WindowPointOf(RowPoint(13));
+  ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", output, std::to_string(last_row.x),
+                                    std::to_string(last_row.y), "click", "1"}));
+  session_.Clicked(RowPoint(13));
+  ASSERT_TRUE(session_.ShowsAsReplayed("the dialog, the arrow in its middle", Point{320, 220}));
+
+  // Each move in one jump of the pointer, to the window's corners (far beyond
+  // the dialog), then on from the bottom right by as much as from there to JA
+  // in the desktop's units.
+  const int scale = GetParam();
+  const int right = Screen::kWidth * scale - 1, bottom = Screen::kHeight * scale - 1;
+  struct Move {
+    int x, y;
+    Point arrow;
+    const char* what;
+  };
+  const Move moves[] = {
+      {0, 0, {kDialog.x1, kDialog.y1}, "the arrow at the dialog's top left"},
+      {right, bottom, {kDialog.x2, kDialog.y2}, "the arrow at the dialog's bottom right"},
+      {right - (kDialog.x2 - click::kJa.x) * scale, bottom - (kDialog.y2 - click::kJa.y) * scale,
+       click::kJa, "the arrow over JA"},
+  };
+  for (const Move& move : moves) {
+    ASSERT_TRUE(session_.x().Xdotool(
+        {"mousemove", "--window", output, std::to_string(move.x), std::to_string(move.y)}));
+    ASSERT_TRUE(session_.ShowsAsReplayed(move.what, move.arrow));
   }
-  // Out of the dialog towards the window's top left, in one move and in steps.
-  for (const Point to : {Point{2, 2}, Point{600, 460}}) {
-    const int before = LastPointerMotion(session_.program().standard_error()).count;
-    ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", output,
-                                      std::to_string(session_.WindowPointOf(to).x),
-                                      std::to_string(session_.WindowPointOf(to).y)}));
-    PointerSeen seen;
-    while ((seen = LastPointerMotion(session_.program().standard_error())).count == before) {
-      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no motion came";
-      std::this_thread::sleep_for(20ms);
-    }
-    EXPECT_TRUE(kDialog.Contains(static_cast<int>(seen.x), static_cast<int>(seen.y)))
-        << "the pointer left the dialog, to " << seen.x << "," << seen.y;
-  }
+  ASSERT_TRUE(session_.x().Xdotool({"click", "1"}));
+  session_.Clicked(click::kJa);
+  // The system pointer shows again where the desktop kept it, over the sheet.
+  ASSERT_TRUE(session_.weston()->ParkPointer());
+  EXPECT_TRUE(session_.ShowsAsReplayed("a new game"));
 }
 
 // Waits until the program has asked for this window geometry (surface units),

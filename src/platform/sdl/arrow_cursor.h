@@ -20,4 +20,30 @@ class SdlArrowCursor {
   int scale_ = 0;
 };
 
+// Where the program draws the arrow itself: its tip on an output pixel, each
+// of its pixels `scale` output pixels wide and high.
+struct ArrowPlace {
+  int x = 0;
+  int y = 0;
+  int scale = 1;
+};
+
+// The same arrow drawn by the program over the picture a renderer shows, for
+// when the system pointer is hidden and the program keeps the pointer itself.
+// Belongs to one renderer and goes before it.
+class SdlDrawnArrow {
+ public:
+  SdlDrawnArrow() = default;
+  ~SdlDrawnArrow();
+  SdlDrawnArrow(const SdlDrawnArrow&) = delete;
+  SdlDrawnArrow& operator=(const SdlDrawnArrow&) = delete;
+
+  // Draws the arrow over what the renderer holds; false when it cannot.
+  bool Draw(SDL_Renderer* renderer, const ArrowPlace& place);
+
+ private:
+  SDL_Texture* texture_ = nullptr;
+  int scale_ = 0;
+};
+
 }  // namespace kwibo

@@ -53,6 +53,11 @@ void SdlMachine::OpenGraphics() {
   // drew by then, not a black window a moment before it.
 }
 
+void SdlMachine::ReturnToTextMode() {
+  LetGoOfHeldPointer();
+  window_.reset();
+}
+
 bool SdlMachine::PrintLine(std::string_view line) {
   if (console_lost_) return false;
   if (WriteLine(stdout, line)) return true;
@@ -89,10 +94,17 @@ void SdlMachine::HandlePendingEvents() {
 
 void SdlMachine::ShowPointer(bool visible) {
   SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  pointer_shown_ = visible;
+  ShowHeldArrow();
 }
 
 void SdlMachine::MovePointer(int x, int y) {
   if (!window_) return;
+  if (held_) {
+    held_->Place({x, y});
+    ShowHeldArrow();
+    return;
+  }
   // The warp lets go of the hold; the pointer is held again where it now is.
   pointer().Warp({x, y});
   pointer().Confine(range_);
@@ -100,12 +112,45 @@ void SdlMachine::MovePointer(int x, int y) {
 
 void SdlMachine::ConfinePointer(const Rect& range) {
   range_ = range;
-  if (window_) pointer().Confine(range);
+  if (window_) HoldPointer();
 }
 
 void SdlMachine::FitPointerToLayout() {
   cursor_.UseScale(pointer().scale());
-  pointer().Confine(range_);
+  HoldPointer();
+}
+
+void SdlMachine::HoldPointer() {
+  if (WindowPointer::Placeable() || !WindowPointer::Holds(range_)) {
+    LetGoOfHeldPointer();
+    pointer().Confine(range_);
+    return;
+  }
+  if (held_) {
+    held_.emplace(range_, held_->at());
+  } else if (pointer().Lock()) {
+    // From where the system pointer was last seen; the program usually
+    // places it next.
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    held_.emplace(range_, pointer().ScreenPixelAt(x, y));
+  } else {
+    pointer().Confine(range_);
+    return;
+  }
+  ShowHeldArrow();
+}
+
+void SdlMachine::LetGoOfHeldPointer() {
+  if (!held_) return;
+  held_.reset();
+  pointer().Unlock();
+  ShowHeldArrow();
+}
+
+void SdlMachine::ShowHeldArrow() {
+  if (!window_) return;
+  window_->ShowArrow(held_ && pointer_shown_ ? std::optional(held_->at()) : std::nullopt);
 }
 
 void SdlMachine::Handle(const SDL_Event& event) {
@@ -120,13 +165,23 @@ void SdlMachine::Handle(const SDL_Event& event) {
       HandleKey(event.key);
       return;
     case SDL_MOUSEMOTION:
-      if (window_) PointerMoved(pointer().ScreenPixelAt(event.motion.x, event.motion.y));
+      if (!window_) return;
+      if (!held_) {
+        PointerMoved(pointer().ScreenPixelAt(event.motion.x, event.motion.y));
+      } else {
+        const WindowPointer::Motion motion =
+            pointer().ScreenMotionOf(event.motion.xrel, event.motion.yrel);
+        held_->MoveBy(motion.dx, motion.dy);
+        ShowHeldArrow();
+        PointerMoved(held_->at());
+      }
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (window_) {
-        ButtonChanged(ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
-                      pointer().ScreenPixelAt(event.button.x, event.button.y));
+        ButtonChanged(
+            ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+            held_ ? held_->at() : pointer().ScreenPixelAt(event.button.x, event.button.y));
       }
       return;
     default:
@@ -147,7 +202,7 @@ void SdlMachine::HandleWindowEvent(const SDL_WindowEvent& event) {
     // The hold is made where the window stood when it was set: it follows the
     // window wherever it goes, and lets go while the window is not in use.
     case SDL_WINDOWEVENT_MOVED:
-      pointer().FollowWindow(range_);
+      if (!held_) pointer().FollowWindow(range_);
       if (window_->TakeFullscreenOncePlaced()) SetFullscreen(true);
       return;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -156,17 +211,19 @@ void SdlMachine::HandleWindowEvent(const SDL_WindowEvent& event) {
         FitPointerToLayout();
       }
       return;
+    // A locked pointer the desktop lets go of and locks again by itself as
+    // the window loses and regains the keyboard.
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      pointer().Confine(range_);
+      if (!held_) pointer().Confine(range_);
       return;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-      pointer().Confine(kWholeScreen);
+      if (!held_) pointer().Confine(kWholeScreen);
       return;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-      pointer().Confine(range_);
+      if (!held_) pointer().Confine(range_);
       window_->NeedsRepaint();
       return;
     case SDL_WINDOWEVENT_EXPOSED:

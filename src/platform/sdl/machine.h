@@ -11,6 +11,7 @@
 #include "platform/sdl/speaker.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_pointer.h"
+#include "platform/window/held_pointer.h"
 #include "platform/window/window_machine.h"
 #include "platform/window/window_settings.h"
 
@@ -25,7 +26,7 @@ class SdlMachine : public WindowMachine {
   SdlMachine(WindowSettings settings, MachineObserver& observer);
 
   void OpenGraphics() override;
-  void ReturnToTextMode() override { window_.reset(); }
+  void ReturnToTextMode() override;
   bool PrintLine(std::string_view line) override;
   void ReportError(std::string_view line) override;
   void Beep() override { speaker_.Beep(); }
@@ -59,6 +60,12 @@ class SdlMachine : public WindowMachine {
   void SetFullscreen(bool fullscreen);
   // The pointer follows a new layout of the window: its scale and its hold.
   void FitPointerToLayout();
+  // Holds the pointer to the range as the desktop allows: the system pointer
+  // held to it, or locked and the program's own pointer held to it instead.
+  void HoldPointer();
+  void LetGoOfHeldPointer();
+  // The program's own arrow where its own pointer is, while it shows.
+  void ShowHeldArrow();
 
   WindowSettings settings_;
   SdlSpeaker speaker_;
@@ -67,6 +74,11 @@ class SdlMachine : public WindowMachine {
   // The range the mouse driver holds the pointer to, for holding it again
   // when the window moves, comes back or changes its layout.
   Rect range_;
+  // The pointer the program keeps itself while it holds it and the desktop
+  // cannot (Wayland); the system pointer is locked meanwhile.
+  std::optional<HeldPointer> held_;
+  // Whether the mouse driver shows the pointer.
+  bool pointer_shown_ = false;
   bool console_lost_ = false;  // a line failed to reach standard output
 };
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/pc/vga_palette.h"
 #include "platform/sdl/error.h"
@@ -191,6 +193,22 @@ SDL_Surface& SdlWindow::Surface() {
   return *surface;
 }
 
+void SdlWindow::ShowArrow(const std::optional<Point>& at) {
+  if (!texture_ || at == arrow_) return;
+  arrow_ = at;
+  arrow_moved_ = true;
+}
+
+std::optional<ArrowPlace> SdlWindow::ArrowPlaceNow() const {
+  if (!arrow_) return std::nullopt;
+  const Rect& viewport = layout_.viewport;
+  const Rect tip = OutputRectOf(viewport, arrow_->x, arrow_->y, arrow_->x, arrow_->y);
+  // One pixel of the arrow to one of the screen, as a DOS mouse driver drew it.
+  const int scale =
+      std::max(1, static_cast<int>(std::lround(double(viewport.width()) / Screen::kWidth)));
+  return ArrowPlace{tip.x1, tip.y1, scale};
+}
+
 bool SdlWindow::Send(const SDL_Rect* changed) {
   if (texture_) return texture_->Send(changed);
   if (!changed) return SDL_UpdateWindowSurface(window_.get()) == 0;
@@ -229,9 +247,11 @@ void SdlWindow::PaintBars(SDL_Surface& surface) {
 }
 
 bool SdlWindow::Present(const Screen& screen, const std::optional<Rect>& changes) {
-  if (!changes && !repaint_) return false;
+  const bool arrow_moved = std::exchange(arrow_moved_, false);
+  if (!changes && !repaint_ && !arrow_moved) return false;
   SDL_Surface& surface = Surface();
   const ScaledPicture& picture = PictureFor(surface);
+  if (texture_) texture_->PlaceArrow(ArrowPlaceNow());
   if (&surface != drawn_surface_ || surface.w != drawn_width_ || surface.h != drawn_height_) {
     repaint_ = true;
   }
@@ -242,12 +262,17 @@ bool SdlWindow::Present(const Screen& screen, const std::optional<Rect>& changes
     picture.Draw(screen, rows);
     sent = Send(nullptr);
   } else {
-    const Rect changed = picture.RectShowing(*changes, surface.w, surface.h);
-    // Changes that the window does not show (it is smaller than the picture).
-    if (changed.empty()) return false;
-    picture.Draw(screen, rows, changed);
-    const SDL_Rect rect{changed.x1, changed.y1, changed.width(), changed.height()};
-    sent = Send(&rect);
+    const Rect changed = changes ? picture.RectShowing(*changes, surface.w, surface.h) : Rect{};
+    if (!changed.empty()) {
+      picture.Draw(screen, rows, changed);
+      const SDL_Rect rect{changed.x1, changed.y1, changed.width(), changed.height()};
+      sent = Send(&rect);
+    } else if (arrow_moved) {
+      sent = texture_->Redraw();
+    } else {
+      // Changes that the window does not show (it is smaller than the picture).
+      return false;
+    }
   }
   drawn_surface_ = &surface;
   drawn_width_ = surface.w;

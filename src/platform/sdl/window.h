@@ -49,6 +49,10 @@ class SdlWindow {
   bool Present(const Screen& screen, const std::optional<Rect>& changes);
   // The window was exposed or restored: draw all of it at the next Present.
   void NeedsRepaint() { repaint_ = true; }
+  // The game's arrow drawn over the picture with its tip on the screen pixel,
+  // from the next Present on, or none; only where the picture goes through
+  // the texture (the one place the program keeps the pointer itself).
+  void ShowArrow(const std::optional<Point>& at);
   // The window's size changed: places the picture anew.
   void UpdateLayout();
   // The window is now on this display: its smallest size, and its size if it
@@ -83,6 +87,8 @@ class SdlWindow {
   // either has changed.
   const ScaledPicture& PictureFor(const SDL_Surface& surface);
   void PaintBars(SDL_Surface& surface);
+  // Where the arrow goes in the texture's pixels, as the layout now is.
+  std::optional<ArrowPlace> ArrowPlaceNow() const;
   // Where nobody gives fullscreen: covers the window's display, or gives the
   // window back its place and size.
   void FillDisplay(bool fill);
@@ -95,6 +101,10 @@ class SdlWindow {
   std::optional<ScaledPicture> picture_;
   std::uint32_t picture_format_ = SDL_PIXELFORMAT_UNKNOWN;
   bool repaint_ = true;
+  // The screen pixel the arrow's tip is drawn on, and whether it moved since
+  // the last present.
+  std::optional<Point> arrow_;
+  bool arrow_moved_ = false;
   bool shown_ = false;
   bool fullscreen_once_placed_ = false;
   // Whether SDL's fullscreen is given (x11_window_manager.h); where it is

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/pc/screen.h"
 #include "platform/sdl/window.h"
@@ -37,6 +38,27 @@ void WindowPointer::Warp(Point at) const {
   SDL_SetWindowMouseRect(window_.handle(), nullptr);
   const Point point = WindowPointOf(at);
   SDL_WarpMouseInWindow(window_.handle(), point.x, point.y);
+}
+
+bool WindowPointer::Placeable() {
+  return std::string_view(SDL_GetCurrentVideoDriver()) != "wayland";
+}
+
+bool WindowPointer::Lock() const {
+  // SDL's relative mode: under Wayland the pointer locked to the window's
+  // surface (which the desktop does while the pointer is over it and the
+  // window has the keyboard) and its motions as the desktop reports them.
+  return SDL_SetRelativeMouseMode(SDL_TRUE) == 0;
+}
+
+void WindowPointer::Unlock() const {
+  SDL_SetRelativeMouseMode(SDL_FALSE);
+}
+
+WindowPointer::Motion WindowPointer::ScreenMotionOf(int window_dx, int window_dy) const {
+  const WindowLayout& layout = window_.layout();
+  return {window_dx * layout.output_per_window_x * Screen::kWidth / layout.viewport.width(),
+          window_dy * layout.output_per_window_y * Screen::kHeight / layout.viewport.height()};
 }
 
 bool WindowPointer::Holds(const Rect& range) {

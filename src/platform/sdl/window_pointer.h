@@ -9,9 +9,19 @@ class SdlWindow;
 // The system pointer over the window: window coordinates (of mouse events) to
 // screen pixels, the pointer put over a screen pixel, and the pointer held
 // over part of the screen. It follows the window's layout as it changes.
+//
+// Where the desktop lets no program place the pointer, nor hold it to part of
+// a window (Wayland), the pointer can be locked instead: hidden and kept in
+// place by the desktop, its motions left for the program to move a pointer
+// of its own with (HeldPointer), which it draws itself.
 class WindowPointer {
  public:
   explicit WindowPointer(const SdlWindow& window) : window_(window) {}
+
+  // Whether the desktop lets the program place and hold the system pointer.
+  static bool Placeable();
+  // Whether the range is narrow enough to hold the pointer to.
+  static bool Holds(const Rect& range);
 
   // The scale of the picture in window coordinates: the arrow cursor's scale.
   int scale() const;
@@ -26,9 +36,18 @@ class WindowPointer {
   // again.
   void FollowWindow(const Rect& range) const;
 
+  // Locks the system pointer (false when the desktop cannot), or lets it go
+  // again where the desktop has it.
+  bool Lock() const;
+  void Unlock() const;
+  // A motion of the locked pointer, in window coordinates, as screen pixels.
+  struct Motion {
+    double dx;
+    double dy;
+  };
+  Motion ScreenMotionOf(int window_dx, int window_dy) const;
+
  private:
-  // Whether the range is narrow enough to hold the pointer to.
-  static bool Holds(const Rect& range);
   Point WindowPointOf(Point at) const;
 
   const SdlWindow& window_;

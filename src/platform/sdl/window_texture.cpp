@@ -40,9 +40,16 @@ bool WindowTexture::Send(const SDL_Rect* changed) {
                        static_cast<std::ptrdiff_t>(rect.y) * surface_->pitch +
                        static_cast<std::ptrdiff_t>(rect.x) * surface_->format->BytesPerPixel;
   if (SDL_UpdateTexture(texture_.get(), &rect, pixels, surface_->pitch) != 0) return false;
+  return Redraw();
+}
+
+bool WindowTexture::Redraw() {
+  if (!texture_) return false;
   // What a present leaves in the renderer's buffer is undefined: every
   // present copies the whole texture.
   if (SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr) != 0) return false;
+  // Without its arrow the picture still shows: the pointer is only unseen.
+  if (arrow_) drawn_arrow_.Draw(renderer_.get(), *arrow_);
   SDL_RenderPresent(renderer_.get());
   return true;
 }

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
+
+#include "platform/sdl/arrow_cursor.h"
 
 namespace kwibo {
 
@@ -25,6 +28,11 @@ class WindowTexture {
   // Puts the surface's pixels in the window: the changed rectangle's, or all
   // of them; true when the window shows them.
   bool Send(const SDL_Rect* changed);
+  // Where the game's arrow is drawn over the picture from the next Send or
+  // Redraw on, or nowhere.
+  void PlaceArrow(const std::optional<ArrowPlace>& arrow) { arrow_ = arrow; }
+  // Shows the picture as last sent again, the arrow where it now is.
+  bool Redraw();
 
  private:
   struct Deleter {
@@ -35,8 +43,10 @@ class WindowTexture {
 
   SDL_Window* window_;
   std::unique_ptr<SDL_Renderer, Deleter> renderer_;
-  // Destroyed before the renderer that owns it.
+  // Destroyed before the renderer that owns them.
   std::unique_ptr<SDL_Texture, Deleter> texture_;
+  SdlDrawnArrow drawn_arrow_;
+  std::optional<ArrowPlace> arrow_;
   std::unique_ptr<SDL_Surface, Deleter> surface_;
 };
 

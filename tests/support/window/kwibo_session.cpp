@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/util/time_of_day.h"
+#include "platform/window/arrow_cursor.h"
 #include "support/replayed_run.h"
 #include "support/tone_measurement.h"
 #include "support/vga_colours.h"
@@ -35,6 +36,18 @@ RgbImage PictureOf(const Screen& screen) {
   RgbImage picture{Screen::kWidth, Screen::kHeight, {}};
   for (const Colour colour : screen.pixels()) picture.pixels.push_back(kVgaColours[colour]);
   return picture;
+}
+
+// The arrow as a DOS mouse driver draws it, one pixel of it to a pixel of the
+// screen, its tip on the pixel.
+void DrawArrow(Screen& screen, Point tip) {
+  for (int y = 0; y < kArrowHeight; ++y) {
+    for (int x = 0; x < kArrowWidth; ++x) {
+      const char pixel = kArrowRows[y][x];
+      if (pixel != '.')
+        screen.Pixel(tip.x + x, tip.y + y, pixel == 'B' ? vga::kBlack : vga::kWhite);
+    }
+  }
 }
 
 std::string Saved(const RgbImage& picture, const std::string& tag) {
@@ -161,10 +174,16 @@ KwiboSession::~KwiboSession() {
   return ShowsAsReplayed(what);
 }
 
-::testing::AssertionResult KwiboSession::ShowsAsReplayed(const std::string& what) {
+::testing::AssertionResult KwiboSession::ShowsAsReplayed(const std::string& what,
+                                                         std::optional<Point> arrow) {
   if (seeds_.empty()) return ::testing::AssertionFailure() << "no seed is left at " << what;
   std::vector<std::unique_ptr<ScriptedRun>> runs;
-  for (const std::uint32_t seed : seeds_) runs.push_back(ReplayedRun(clicks_, seed));
+  std::vector<Screen> screens;
+  for (const std::uint32_t seed : seeds_) {
+    runs.push_back(ReplayedRun(clicks_, seed));
+    screens.push_back(runs.back()->machine.screen());
+    if (arrow) DrawArrow(screens.back(), *arrow);
+  }
   if (runs.front()->status) {
     return ::testing::AssertionFailure() << "the in-memory program ended before " << what;
   }
@@ -187,7 +206,7 @@ KwiboSession::~KwiboSession() {
     PictureDifference least;
     for (std::size_t i = 0; i < runs.size(); ++i) {
       const PictureDifference difference =
-          CompareWithScreen(shot, runs[i]->machine.screen(), setup_.scaling, setup_.bits, unseen);
+          CompareWithScreen(shot, screens[i], setup_.scaling, setup_.bits, unseen);
       if (difference.count == 0) agreeing.push_back(seeds_[i]);
       if (i == 0 || difference.count < least.count) {
         least = difference;
@@ -199,8 +218,7 @@ KwiboSession::~KwiboSession() {
   });
   if (!shown) {
     return ::testing::AssertionFailure()
-           << shown.message() << "; expected in "
-           << Saved(PictureOf(runs[closest]->machine.screen()), "expected");
+           << shown.message() << "; expected in " << Saved(PictureOf(screens[closest]), "expected");
   }
   seeds_ = agreeing;
   return shown;

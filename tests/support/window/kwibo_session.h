@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,10 @@ class KwiboSession {
   // beeped as often as, the in-memory program after the clicks so far, for
   // one of the seeds still possible; drops the seeds that do not agree. A
   // step the window does not show in time fails; its last screenshot and the
-  // screen expected are saved for a person to look at.
-  ::testing::AssertionResult ShowsAsReplayed(const std::string& what);
+  // screen expected are saved for a person to look at. With `arrow`, the
+  // program's own arrow shows too, its tip on that screen pixel.
+  ::testing::AssertionResult ShowsAsReplayed(const std::string& what,
+                                             std::optional<Point> arrow = std::nullopt);
 
   // Waits until `differs` finds nothing wrong with a screenshot (it says what
   // is wrong, or nothing); shot() is then that screenshot.

@@ -105,13 +105,8 @@ WestonDisplay::WestonDisplay(int width, int height, int scale,
         shot.At(0, shot.height - 1) == kBackground) {
       // Parked, and the output all background but there: weston has taken
       // the move. The window is made under the X pointer, and weston may not
-      // see the pointer in it until it enters: it goes out into the margin
-      // and back.
-      const auto [parked_x, parked_y] = ParkedAt();
-      if (MovePointer({parked_x + kMargin / 2, parked_y + kMargin / 2}) && ParkPointer() &&
-          !WindowPlace()) {
-        return;
-      }
+      // see the pointer in it until it enters, as ParkPointer has it do.
+      if (ParkPointer() && !WindowPlace()) return;
     }
     if (std::chrono::steady_clock::now() >= deadline || !weston_->running()) {
       throw std::runtime_error("weston did not start: " + weston_->standard_error());
@@ -125,9 +120,12 @@ WestonDisplay::~WestonDisplay() {
   weston_->WaitForExit(5s);
 }
 
-bool WestonDisplay::MovePointer(std::pair<int, int> at) {
-  return x_->Xdotool({"mousemove", "--window", std::to_string(output_), std::to_string(at.first),
-                      std::to_string(at.second)});
+bool WestonDisplay::ParkPointer() {
+  const auto [x, y] = ParkedAt();
+  const std::string output = std::to_string(output_);
+  return x_->Xdotool({"mousemove", "--window", output, std::to_string(x + kMargin / 2),
+                      std::to_string(y + kMargin / 2), "mousemove", "--window", output,
+                      std::to_string(x), std::to_string(y)});
 }
 
 std::optional<WestonDisplay::Place> WestonDisplay::WindowPlace() {

@@ -60,15 +60,16 @@ class WestonDisplay {
   // Parks the pointer on the output's bottom-right pixel, which a window the
   // shell places never covers. Its arrow, which weston draws into the
   // output, still reaches a few pixels up and to the left: PointerReach.
-  bool ParkPointer() { return MovePointer(ParkedAt()); }
+  // weston moves its pointer by the X pointer's motions, so the two part
+  // where a client locked weston's pointer; the way there goes out of the
+  // output and back in, where weston takes the X pointer's place again.
+  bool ParkPointer();
   // Clicks the left button over the output pixel, and parks the pointer.
   bool Click(int x, int y);
   // What weston said, for a failure's message.
   std::string log() const { return weston_->standard_error(); }
 
  private:
-  bool MovePointer(std::pair<int, int> at);
-
   // A private temporary folder, removed at the end.
   struct RuntimeFolder {
     RuntimeFolder();
