@@ -1,5 +1,6 @@
 #include "text/draw_text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,18 +16,21 @@ static_assert(kGlyphColumns * kGlyphRows == static_cast<int>(4 * kGroupDigits));
 
 // The 128 digits of a glyph: four groups of four bytes, each read as a number
 // and written out as 32 binary digits. Row by row from the top, each row from
-// the left.
+// the left. The digits are written in place, with no call per digit: in the
+// browser's build every call that may throw (a string growing) goes out and
+// back through a JavaScript trampoline, and the menu alone draws some 4000.
 std::string GlyphDigits(const std::string& glyph) {
-  std::string digits;
-  digits.reserve(4 * kGroupDigits);
+  std::string digits(4 * kGroupDigits, '0');
   for (std::size_t group = 0; group < 4; ++group) {
     const std::size_t first = group * kGroupBytes;
     const std::string_view bytes = first < glyph.size()
                                        ? std::string_view(glyph).substr(first, kGroupBytes)
                                        : std::string_view();
     const std::string bits = NumberToBits(BytesToNumber(bytes));
-    digits.append(kGroupDigits - bits.size(), '0');
-    digits += bits;
+    // Right-aligned in its group of 32.
+    std::copy(
+        bits.begin(), bits.end(),
+        digits.begin() + static_cast<std::ptrdiff_t>((group + 1) * kGroupDigits - bits.size()));
   }
   return digits;
 }
@@ -82,15 +86,13 @@ std::string NumberToBits(double value) {
   auto whole = static_cast<std::uint64_t>(value);
   int digits = 0;
   for (std::uint64_t rest = whole; rest != 0; rest >>= 1) ++digits;
-  std::string bits;
-  bits.reserve(static_cast<std::size_t>(digits));
+  // In place, as the glyph's digits are.
+  std::string bits(static_cast<std::size_t>(digits), '0');
   for (int i = digits - 1; i >= 0; --i) {
     const std::uint64_t place = std::uint64_t{1} << i;
     if (whole >= place) {
-      bits += '1';
+      bits[static_cast<std::size_t>(digits - 1 - i)] = '1';
       whole -= place;
-    } else {
-      bits += '0';
     }
   }
   return bits;
