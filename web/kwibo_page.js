@@ -403,18 +403,13 @@ Module.kwibo = (function() {
   });
 
   // The font, fetched by index.html while the program loads; the program looks
-  // for it in its current folder, named after the page's own.
+  // for it in its current folder, named after the page's own
+  // (web/kwibo_files.js).
   Module.preRun = (Module.preRun || []).concat(function() {
     addRunDependency('system.cpf');
     Module.kwiboFont.then(function(bytes) {
       var folder = decodeURIComponent(location.pathname.replace(/[^/]*$/, ''));
-      try {
-        FS.mkdirTree(folder);
-        FS.chdir(folder);
-      } catch (error) {
-        FS.chdir('/');
-      }
-      if (bytes) FS.writeFile('system.cpf', new Uint8Array(bytes));
+      KwiboPlaceFile(folder, 'system.cpf', bytes ? new Uint8Array(bytes) : null);
       removeRunDependency('system.cpf');
     });
   });

@@ -1,7 +1,8 @@
 // The mouse and the window at odd moments, as a clumsy player or a busy
 // desktop gives them: a release with no press before it, a press dragged out
 // of the window and let go there, the window unmapped and mapped again (at a
-// wait and in the middle of a throw), and a resize in the middle of a throw.
+// wait and in the middle of a throw), a resize and F11 in the middle of a
+// throw, and a press begun in a throw and let go after it.
 // Each time the program shows what the in-memory program shows after the
 // clicks that count, sounds each throw in full, and plays on.
 #include <gtest/gtest.h>
@@ -105,6 +106,32 @@ TEST_F(OddInputTest, AThrowResizedMidwayEndsInTheNewSize) {
   ASSERT_TRUE(session_.Click(click::kDobbellen));
   ASSERT_TRUE(session_.Resize(800, 600));
   ASSERT_TRUE(session_.ShowsAsReplayed("the throw at 800x600"));
+  const long sounding = SoundingAfterAWhile();
+  EXPECT_GT(sounding, kThrowSamples * 98 / 100) << "the throw was cut";
+  EXPECT_LT(sounding, kThrowSamples * 102 / 100) << "tones were played twice";
+  ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(1));
+}
+
+TEST_F(OddInputTest, APressBegunInAThrowAndLetGoAfterItIsAClick) {
+  // DOBBELLEN clicked, then at once the first row pressed, held past the
+  // throw's 137 ms and let go: the row is scored with the thrown dice.
+  session_.Clicked(click::kDobbellen);
+  session_.Clicked(RowPoint(1));
+  ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", Window(), X(click::kDobbellen),
+                                    Y(click::kDobbellen), "click", "1", "mousemove", "--window",
+                                    Window(), X(RowPoint(1)), Y(RowPoint(1)), "mousedown", "1",
+                                    "sleep", "0.3", "mouseup", "1"}));
+  ASSERT_TRUE(session_.ShowsAsReplayed("the first row scored"));
+  ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(1));
+}
+
+TEST_F(OddInputTest, F11InTheMiddleOfAThrowEndsItInFullOverTheWholeScreen) {
+  session_.Clicked(click::kDobbellen);
+  // No window manager: the keys go to the window under the pointer.
+  ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", Window(), X(click::kDobbellen),
+                                    Y(click::kDobbellen), "click", "1", "key", "F11"}));
+  ASSERT_TRUE(session_.WaitForSize(1024, 768));
+  ASSERT_TRUE(session_.ShowsAsReplayed("the throw over the whole screen"));
   const long sounding = SoundingAfterAWhile();
   EXPECT_GT(sounding, kThrowSamples * 98 / 100) << "the throw was cut";
   EXPECT_LT(sounding, kThrowSamples * 102 / 100) << "tones were played twice";

@@ -45,7 +45,11 @@ bool Stops(int signal) {
 class TerminalSignalsTest : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(session_.Start(KWIBO_BINARY));
+    // As a shell starts a job, so that the stop signals stop it whoever
+    // runs the test.
+    SessionSetup setup;
+    setup.job_of_its_own = true;
+    ASSERT_TRUE(session_.Start(KWIBO_BINARY, setup));
     ASSERT_TRUE(session_.ShowsAsReplayed("the main menu"));
     ASSERT_TRUE(session_.Play("the game", click::kSpelen));
   }

@@ -68,6 +68,9 @@ TEST_P(WaylandWindowTest, OpenedFullscreenTheWholePictureShowsInPlace) {
   // The picture at the largest whole-number scale that fills the height
   // enough, centred, with black bars: 760x560 at scale 2 is 1520x1120 pixels.
   ASSERT_TRUE(Start({"--fullscreen"}, "760x560"));
+  // It shows windowed for a moment: it asks for fullscreen once the
+  // compositor has put it on an output.
+  ASSERT_TRUE(session_.WaitForSize(760 * GetParam(), 560 * GetParam()));
   ASSERT_TRUE(session_.ShowsAsReplayed("the main menu, fullscreen"));
   EXPECT_EQ(session_.shot().width, 760 * GetParam());
   EXPECT_EQ(session_.shot().height, 560 * GetParam());

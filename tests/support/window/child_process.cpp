@@ -94,7 +94,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
                            const std::vector<std::string>& environment, int inherited_fd,
-                           const StandardStreams& streams) {
+                           const StandardStreams& streams, bool job_of_its_own) {
   RequireOnPath(arguments.at(0));
   output_path_ = TempFile("stdout");
   error_path_ = TempFile("stderr");
@@ -113,6 +113,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
 
   pid_ = ::fork();
   if (pid_ == 0) {
+    if (job_of_its_own) ::setpgid(0, 0);
     if (streams.input_closed) {
       ::close(0);
     } else {
@@ -128,6 +129,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
     ::execvpe(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
+  // Here too, so that no signal sent from now on finds the child in the
+  // test's group.
+  if (job_of_its_own && pid_ > 0) ::setpgid(pid_, pid_);
   ::close(input);
   ::close(output);
   ::close(error);

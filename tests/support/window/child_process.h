@@ -29,9 +29,13 @@ class ChildProcess {
  public:
   // environment: NAME=VALUE entries that replace or add to the test's own.
   // inherited_fd: one more descriptor the program keeps open (or -1).
+  // job_of_its_own: in a process group of its own, as a shell with job
+  // control starts a job. The kernel drops a terminal's stop signals (SIGTSTP,
+  // SIGTTIN, SIGTTOU) sent to a group that no parent outside it in the same
+  // session could continue, as the test's own group is under some runners.
   ChildProcess(const std::vector<std::string>& arguments,
                const std::vector<std::string>& environment = {}, int inherited_fd = -1,
-               const StandardStreams& streams = {});
+               const StandardStreams& streams = {}, bool job_of_its_own = false);
   // A program still running is killed.
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;

@@ -80,7 +80,8 @@ std::string Saved(const RgbImage& picture, const std::string& tag) {
   const double before_start = LocalSecondsSinceMidnight();
   std::vector<std::string> command{binary};
   command.insert(command.end(), setup.arguments.begin(), setup.arguments.end());
-  kwibo_ = std::make_unique<ChildProcess>(command, environment, -1, setup.streams);
+  kwibo_ =
+      std::make_unique<ChildProcess>(command, environment, -1, setup.streams, setup.job_of_its_own);
   const bool shows =
       weston_ ? FindWaylandWindow() : (window_ = x_->WaitForWindow("KWIBO", kTimeout)) != 0;
   seeds_ = SecondsBetween(before_start, LocalSecondsSinceMidnight());

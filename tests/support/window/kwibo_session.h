@@ -36,6 +36,7 @@ struct SessionSetup {
   int wayland_scale = 0;
   std::string wayland_output = "641x481";
   std::vector<std::string> environment;  // more NAME=VALUE entries for the program
+  bool job_of_its_own = false;           // a process group of its own (ChildProcess)
 };
 
 // The real kwibo program in a real window, played click by click and held
