@@ -2,8 +2,9 @@
 // the picture at the output's own pixels, pixel for pixel the screen scaled
 // as the desktop's scaling rules say; clicks land where the picture shows
 // them; a window that opens fullscreen shows the whole picture in place; the
-// window is named by the desktop entry; beside another output, the window
-// takes the rules of the output it is on.
+// end-of-game dialog holds the pointer, through an arrow of the program's
+// own, from the moment it opens; the window is named by the desktop entry;
+// beside another output, the window takes the rules of the output it is on.
 #include <gtest/gtest.h>
 
 #include <chrono>
