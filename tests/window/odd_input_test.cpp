@@ -1,7 +1,9 @@
 // The mouse and the window at odd moments, as a clumsy player or a busy
 // desktop gives them: a release with no press before it, a press dragged out
 // of the window and let go there, the window unmapped and mapped again (at a
-// wait and in the middle of a throw), and a resize in the middle of a throw.
+// wait and in the middle of a throw), a resize and F11 in the middle of a
+// throw, a press begun in a throw and let go after it, and the window
+// minimised by a window manager and brought back.
 // Each time the program shows what the in-memory program shows after the
 // clicks that count, sounds each throw in full, and plays on.
 #include <gtest/gtest.h>
@@ -9,11 +11,18 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/window/window_scale.h"
 #include "support/click_points.h"
+#include "support/scripted_run.h"
+#include "support/window/child_process.h"
 #include "support/window/disk_audio.h"
 #include "support/window/farewell.h"
 #include "support/window/kwibo_session.h"
+#include "support/window/managed_display.h"
+#include "support/window/window_picture.h"
+#include "support/window/x_window.h"
 
 namespace kwibo::testing {
 namespace {
@@ -109,6 +118,82 @@ TEST_F(OddInputTest, AThrowResizedMidwayEndsInTheNewSize) {
   EXPECT_GT(sounding, kThrowSamples * 98 / 100) << "the throw was cut";
   EXPECT_LT(sounding, kThrowSamples * 102 / 100) << "tones were played twice";
   ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(1));
+}
+
+TEST_F(OddInputTest, APressBegunInAThrowAndLetGoAfterItIsAClick) {
+  // DOBBELLEN clicked, then at once the first row pressed, held past the
+  // throw's 137 ms and let go: the row is scored with the thrown dice.
+  session_.Clicked(click::kDobbellen);
+  session_.Clicked(RowPoint(1));
+  ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", Window(), X(click::kDobbellen),
+                                    Y(click::kDobbellen), "click", "1", "mousemove", "--window",
+                                    Window(), X(RowPoint(1)), Y(RowPoint(1)), "mousedown", "1",
+                                    "sleep", "0.3", "mouseup", "1"}));
+  ASSERT_TRUE(session_.ShowsAsReplayed("the first row scored"));
+  ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(1));
+}
+
+TEST_F(OddInputTest, F11InTheMiddleOfAThrowEndsItInFullOverTheWholeScreen) {
+  session_.Clicked(click::kDobbellen);
+  // No window manager: the keys go to the window under the pointer.
+  ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", Window(), X(click::kDobbellen),
+                                    Y(click::kDobbellen), "click", "1", "key", "F11"}));
+  ASSERT_TRUE(session_.WaitForSize(1024, 768));
+  ASSERT_TRUE(session_.ShowsAsReplayed("the throw over the whole screen"));
+  const long sounding = SoundingAfterAWhile();
+  EXPECT_GT(sounding, kThrowSamples * 98 / 100) << "the throw was cut";
+  EXPECT_LT(sounding, kThrowSamples * 102 / 100) << "tones were played twice";
+  ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(1));
+}
+
+// Minimised by the window manager (openbox) and brought back, at a wait and
+// in the middle of a throw: the whole picture shows again, the throw sounds
+// once and in full, and the play goes on.
+TEST(MinimisedWindow, BroughtBackItShowsItAllAndPlaysOn) {
+  ManagedDisplay display("1024x768x24");
+  XConnection x(display.name());
+  DiskAudioFile audio;
+  std::vector<std::string> environment = audio.Environment();
+  environment.push_back("DISPLAY=" + display.name());
+  ChildProcess kwibo({KWIBO_BINARY}, environment);
+  const XWindowId window = x.WaitForWindow("KWIBO", 20s);
+  ASSERT_NE(window, 0u) << "no KWIBO window; stderr: " << kwibo.standard_error();
+  const Rect viewport = ViewportFor(ScalingMode::kAuto, Screen::kWidth, Screen::kHeight);
+  const auto click = [&](Point at) {
+    const Point in_window = OutputCentreOf(viewport, at.x, at.y);
+    return x.Click(window, in_window.x, in_window.y);
+  };
+  const auto shows = [&](const std::vector<Point>& clicks) {
+    return WaitUntilWindowShows(x, window, ScreenAfter(clicks), 20s).count == 0;
+  };
+  const auto minimise_and_bring_back = [&] {
+    return x.Xdotool({"windowminimize", "--sync", std::to_string(window), "sleep", "0.3",
+                      "windowactivate", "--sync", std::to_string(window)});
+  };
+  ASSERT_TRUE(shows({}));
+  ASSERT_TRUE(click(click::kSpelen));
+  ASSERT_TRUE(shows({click::kSpelen}));
+  ASSERT_TRUE(minimise_and_bring_back());
+  ASSERT_TRUE(shows({click::kSpelen})) << "the game did not show again";
+
+  ASSERT_TRUE(click(click::kDobbellen));
+  for (const auto deadline = std::chrono::steady_clock::now() + 20s; audio.SoundingSamples() == 0;
+       std::this_thread::sleep_for(5ms)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the throw did not sound";
+  }
+  ASSERT_TRUE(minimise_and_bring_back());
+  const std::size_t until = audio.Samples().size() + kDiskAudioSampleRateHz / 2;
+  for (const auto deadline = std::chrono::steady_clock::now() + 20s; audio.Samples().size() < until;
+       std::this_thread::sleep_for(5ms)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the sound stopped";
+  }
+  EXPECT_GT(audio.SoundingSamples(), kThrowSamples * 98 / 100) << "the throw was cut";
+  EXPECT_LT(audio.SoundingSamples(), kThrowSamples * 102 / 100) << "tones were played twice";
+  // Whatever the dice, STOPPEN leads to the menu.
+  ASSERT_TRUE(click(click::kStoppen));
+  ASSERT_TRUE(shows({})) << "STOPPEN did not lead to the menu";
+  x.RequestClose(window);
+  ExpectFarewell(kwibo);
 }
 
 }  // namespace

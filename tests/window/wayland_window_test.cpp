@@ -2,8 +2,9 @@
 // the picture at the output's own pixels, pixel for pixel the screen scaled
 // as the desktop's scaling rules say; clicks land where the picture shows
 // them; a window that opens fullscreen shows the whole picture in place; the
-// window is named by the desktop entry; beside another output, the window
-// takes the rules of the output it is on.
+// end-of-game dialog holds the pointer, through an arrow of the program's
+// own, from the moment it opens; the window is named by the desktop entry;
+// beside another output, the window takes the rules of the output it is on.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -141,17 +142,19 @@ TEST_P(WaylandWindowTest, TheDialogHoldsThePointerFromTheMomentItOpens) {
 
   // Each move in one jump of the pointer, to the window's corners (far beyond
   // the dialog), then on from the bottom right by as much as from there to JA
-  // in the desktop's units.
+  // in the desktop's units. On the way the window goes fullscreen (F11): the
+  // hold and the arrow go on in the new layout.
   const int scale = GetParam();
   const int right = Screen::kWidth * scale - 1, bottom = Screen::kHeight * scale - 1;
   struct Move {
     int x, y;
     Point arrow;
     const char* what;
+    bool then_fullscreen = false;
   };
   const Move moves[] = {
       {0, 0, {kDialog.x1, kDialog.y1}, "the arrow at the dialog's top left"},
-      {right, bottom, {kDialog.x2, kDialog.y2}, "the arrow at the dialog's bottom right"},
+      {right, bottom, {kDialog.x2, kDialog.y2}, "the arrow at the dialog's bottom right", true},
       {right - (kDialog.x2 - click::kJa.x) * scale, bottom - (kDialog.y2 - click::kJa.y) * scale,
        click::kJa, "the arrow over JA"},
   };
@@ -159,6 +162,11 @@ TEST_P(WaylandWindowTest, TheDialogHoldsThePointerFromTheMomentItOpens) {
     ASSERT_TRUE(session_.x().Xdotool(
         {"mousemove", "--window", output, std::to_string(move.x), std::to_string(move.y)}));
     ASSERT_TRUE(session_.ShowsAsReplayed(move.what, move.arrow));
+    if (move.then_fullscreen) {
+      ASSERT_TRUE(session_.x().Xdotool({"key", "F11"}));
+      ASSERT_TRUE(session_.WaitForSize(641 * scale, 481 * scale));
+      ASSERT_TRUE(session_.ShowsAsReplayed("fullscreen, the arrow where it was", move.arrow));
+    }
   }
   ASSERT_TRUE(session_.x().Xdotool({"click", "1"}));
   session_.Clicked(click::kJa);
