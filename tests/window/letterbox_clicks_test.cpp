@@ -8,12 +8,10 @@
 
 #include "platform/pc/screen.h"
 #include "support/window/kwibo_session.h"
+#include "support/window/throw_sound.h"
 
 namespace kwibo::testing {
 namespace {
-
-// A throw is 25 tones of 0.1 clock tick.
-constexpr long kThrowSamples = static_cast<long>(25 * 0.1 / 18.2 * kDiskAudioSampleRateHz);
 
 class LetterboxClicksTest : public ::testing::Test {
  protected:

@@ -21,6 +21,7 @@
 #include "support/window/farewell.h"
 #include "support/window/kwibo_session.h"
 #include "support/window/managed_display.h"
+#include "support/window/throw_sound.h"
 #include "support/window/window_picture.h"
 #include "support/window/x_window.h"
 
@@ -28,9 +29,6 @@ namespace kwibo::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A throw is 25 tones of 0.1 clock tick.
-constexpr long kThrowSamples = static_cast<long>(25 * 0.1 / 18.2 * kDiskAudioSampleRateHz);
 
 class OddInputTest : public ::testing::Test {
  protected:
@@ -45,22 +43,13 @@ class OddInputTest : public ::testing::Test {
   std::string Y(Point at) const { return std::to_string(session_.WindowPointOf(at).y); }
 
   // How many samples sound once the device has written half a second more.
-  long SoundingAfterAWhile() {
-    const std::size_t until = session_.audio().Samples().size() + kDiskAudioSampleRateHz / 2;
-    for (const auto deadline = std::chrono::steady_clock::now() + 30s;
-         session_.audio().Samples().size() < until && std::chrono::steady_clock::now() < deadline;
-         std::this_thread::sleep_for(5ms)) {
-    }
-    return session_.audio().SoundingSamples();
-  }
+  long SoundingAfterAWhile() { return session_.SoundingOnceWritten(kDiskAudioSampleRateHz / 2); }
 
   // Throws once more by a plain click and ends the program by its close
   // button: the play went on.
   void ThrowsOnceMoreAndCloses(int throws_before) {
     ASSERT_TRUE(session_.Play("a throw after it", click::kDobbellen));
-    const long sounding = SoundingAfterAWhile();
-    EXPECT_GT(sounding, (throws_before + 1) * kThrowSamples * 98 / 100);
-    EXPECT_LT(sounding, (throws_before + 1) * kThrowSamples * 102 / 100);
+    EXPECT_TRUE(SoundsAsThrows(SoundingAfterAWhile(), throws_before + 1));
     session_.x().RequestClose(session_.window());
     ExpectFarewell(session_.program());
   }
@@ -103,9 +92,7 @@ TEST_F(OddInputTest, UnmappedAndMappedAgainTheWindowShowsItAllAndPlaysOn) {
     ASSERT_TRUE(session_.x().Xdotool({"windowmap", "--sync", Window()}));
     ASSERT_TRUE(session_.ShowsAsReplayed("the window mapped again"));
   }
-  const long sounding = SoundingAfterAWhile();
-  EXPECT_GT(sounding, kThrowSamples * 98 / 100) << "the throw was cut";
-  EXPECT_LT(sounding, kThrowSamples * 102 / 100) << "tones were played twice";
+  EXPECT_TRUE(SoundsAsThrows(SoundingAfterAWhile(), 1));
   ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(1));
 }
 
@@ -114,9 +101,7 @@ TEST_F(OddInputTest, AThrowResizedMidwayEndsInTheNewSize) {
   ASSERT_TRUE(session_.Click(click::kDobbellen));
   ASSERT_TRUE(session_.Resize(800, 600));
   ASSERT_TRUE(session_.ShowsAsReplayed("the throw at 800x600"));
-  const long sounding = SoundingAfterAWhile();
-  EXPECT_GT(sounding, kThrowSamples * 98 / 100) << "the throw was cut";
-  EXPECT_LT(sounding, kThrowSamples * 102 / 100) << "tones were played twice";
+  EXPECT_TRUE(SoundsAsThrows(SoundingAfterAWhile(), 1));
   ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(1));
 }
 
@@ -140,9 +125,7 @@ TEST_F(OddInputTest, F11InTheMiddleOfAThrowEndsItInFullOverTheWholeScreen) {
                                     Y(click::kDobbellen), "click", "1", "key", "F11"}));
   ASSERT_TRUE(session_.WaitForSize(1024, 768));
   ASSERT_TRUE(session_.ShowsAsReplayed("the throw over the whole screen"));
-  const long sounding = SoundingAfterAWhile();
-  EXPECT_GT(sounding, kThrowSamples * 98 / 100) << "the throw was cut";
-  EXPECT_LT(sounding, kThrowSamples * 102 / 100) << "tones were played twice";
+  EXPECT_TRUE(SoundsAsThrows(SoundingAfterAWhile(), 1));
   ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(1));
 }
 
@@ -187,8 +170,7 @@ TEST(MinimisedWindow, BroughtBackItShowsItAllAndPlaysOn) {
        std::this_thread::sleep_for(5ms)) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the sound stopped";
   }
-  EXPECT_GT(audio.SoundingSamples(), kThrowSamples * 98 / 100) << "the throw was cut";
-  EXPECT_LT(audio.SoundingSamples(), kThrowSamples * 102 / 100) << "tones were played twice";
+  EXPECT_TRUE(SoundsAsThrows(audio.SoundingSamples(), 1));
   // Whatever the dice, STOPPEN leads to the menu.
   ASSERT_TRUE(click(click::kStoppen));
   ASSERT_TRUE(shows({})) << "STOPPEN did not lead to the menu";

@@ -17,14 +17,12 @@
 #include "support/window/disk_audio.h"
 #include "support/window/farewell.h"
 #include "support/window/kwibo_session.h"
+#include "support/window/throw_sound.h"
 
 namespace kwibo::testing {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A throw is 25 tones of 0.1 clock tick.
-constexpr long kThrowSamples = static_cast<long>(25 * 0.1 / 18.2 * kDiskAudioSampleRateHz);
 
 enum class Moment { kWait, kMidThrow };
 
@@ -63,16 +61,6 @@ class TerminalSignalsTest : public ::testing::TestWithParam<Case> {
     return ::testing::AssertionFailure() << "the program did not stop";
   }
 
-  // Waits until the sound file shows this many samples, silent or not, and
-  // returns how many of them sound.
-  long SoundingOnceWritten(std::size_t samples) {
-    for (const auto deadline = std::chrono::steady_clock::now() + 30s;
-         session_.audio().Samples().size() < samples && std::chrono::steady_clock::now() < deadline;
-         std::this_thread::sleep_for(5ms)) {
-    }
-    return session_.audio().SoundingSamples();
-  }
-
   KwiboSession session_;
 };
 
@@ -99,10 +87,7 @@ TEST_P(TerminalSignalsTest, ThePlayGoesOnAfterwardsAsIfNothingHappened) {
 
   ASSERT_TRUE(session_.ShowsAsReplayed("the throw"));
   // Every tone of the throw sounded once and in full: none replayed, none cut.
-  const std::size_t written = session_.audio().Samples().size();
-  long sounding = SoundingOnceWritten(written + kDiskAudioSampleRateHz / 2);
-  EXPECT_GT(sounding, kThrowSamples * 98 / 100) << "the throw was cut";
-  EXPECT_LT(sounding, kThrowSamples * 102 / 100) << "tones were played twice";
+  EXPECT_TRUE(SoundsAsThrows(session_.SoundingOnceWritten(kDiskAudioSampleRateHz / 2), 1));
 
   // Waiting again, the program sleeps.
   const double before = session_.program().cpu_seconds();
@@ -110,9 +95,7 @@ TEST_P(TerminalSignalsTest, ThePlayGoesOnAfterwardsAsIfNothingHappened) {
   EXPECT_LT(session_.program().cpu_seconds() - before, 0.1) << "seconds of CPU in 1 s of waiting";
 
   ASSERT_TRUE(session_.Play("the second throw", click::kDobbellen));
-  sounding = SoundingOnceWritten(session_.audio().Samples().size() + kDiskAudioSampleRateHz / 2);
-  EXPECT_GT(sounding, 2 * kThrowSamples * 98 / 100) << "the second throw was cut";
-  EXPECT_LT(sounding, 2 * kThrowSamples * 102 / 100) << "tones were played twice";
+  EXPECT_TRUE(SoundsAsThrows(session_.SoundingOnceWritten(kDiskAudioSampleRateHz / 2), 2));
 
   session_.x().RequestClose(session_.window());
   ExpectFarewell(session_.program());

@@ -13,13 +13,10 @@
 #include "support/window/disk_audio.h"
 #include "support/window/farewell.h"
 #include "support/window/kwibo_session.h"
+#include "support/window/throw_sound.h"
 
 namespace kwibo::testing {
 namespace {
-
-// A throw is 25 tones of 0.1 clock tick.
-constexpr double kThrowSeconds = 25 * 0.1 / 18.2;
-constexpr long kThrowSamples = static_cast<long>(kThrowSeconds * kDiskAudioSampleRateHz);
 
 enum class Way { kCloseButton, kSigint, kSigterm, kSighup };
 enum class Moment { kMenu, kGame, kHelp, kInfo, kEndDialog, kMidThrow };

@@ -22,6 +22,7 @@
 #include "support/window/farewell.h"
 #include "support/window/kwibo_session.h"
 #include "support/window/managed_display.h"
+#include "support/window/throw_sound.h"
 #include "support/window/window_picture.h"
 #include "support/window/x_window.h"
 
@@ -32,8 +33,6 @@ using namespace std::chrono_literals;
 
 constexpr int kScreenWidth = 1366;
 constexpr int kScreenHeight = 768;
-// A throw is 25 tones of 0.1 clock tick.
-constexpr long kThrowSamples = static_cast<long>(25 * 0.1 / 18.2 * kDiskAudioSampleRateHz);
 
 constexpr WindowGeometry kWholeScreen{0, 0, kScreenWidth, kScreenHeight};
 

@@ -270,4 +270,13 @@ int KwiboSession::BeepsHeard() {
   return ::testing::AssertionFailure() << sounding << " of " << samples << " samples sounded";
 }
 
+long KwiboSession::SoundingOnceWritten(std::size_t more) {
+  const std::size_t until = audio_.Samples().size() + more;
+  for (const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+       audio_.Samples().size() < until && std::chrono::steady_clock::now() < deadline;
+       std::this_thread::sleep_for(kPollInterval)) {
+  }
+  return audio_.SoundingSamples();
+}
+
 }  // namespace kwibo::testing

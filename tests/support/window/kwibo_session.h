@@ -92,6 +92,9 @@ class KwiboSession {
   // the device writes them at its own pace, behind the program's clock on a
   // loaded machine.
   ::testing::AssertionResult WaitForSounding(long samples);
+  // How many samples sound once the device has written this many more, silent
+  // or not (or after the session's deadline).
+  long SoundingOnceWritten(std::size_t more);
 
   // The screenshot ShowsAsReplayed or WaitForPicture last accepted.
   const RgbImage& shot() const { return shot_; }
