@@ -23,15 +23,19 @@ const kLengthToleranceSamples = 2;
 
 const served = ServedPage();
 
-// The sound after `from` (a sample index), once it holds a whole throw.
+// The sound after `from` (a sample index), once it holds a whole throw: all
+// of its last tone too, since the recording grows a block at a time and a
+// tone cut off by the block last recorded is no whole tone.
 async function ThrowHeard(page, from) {
   let heard;
   const missing = await WaitFor(async () => {
     const recorded = await RecordedSamples(page);
     heard = {rate: recorded.rate, samples: recorded.samples.subarray(from)};
-    const measured = Measure(heard, kThrowTones);
-    const tones = measured.joined ? measured.joined / ToneSamples(recorded.rate) : 0;
-    return Math.round(tones) >= kThrowTones ? undefined : `${tones.toFixed(2)} tones heard`;
+    const joined = Measure(heard, kThrowTones).joined || 0;
+    const toneSamples = ToneSamples(recorded.rate);
+    return joined >= kThrowTones * toneSamples - kLengthToleranceSamples ?
+        undefined :
+        `${(joined / toneSamples).toFixed(2)} tones heard`;
   });
   assert.equal(missing, undefined, 'the throw was not heard in full');
   return heard;
