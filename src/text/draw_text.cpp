@@ -1,6 +1,7 @@
 #include "text/draw_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -16,11 +17,16 @@ static_assert(kGlyphColumns * kGlyphRows == static_cast<int>(4 * kGroupDigits));
 
 // The 128 digits of a glyph: four groups of four bytes, each read as a number
 // and written out as 32 binary digits. Row by row from the top, each row from
-// the left. The digits are written in place, with no call per digit: in the
-// browser's build every call that may throw (a string growing) goes out and
-// back through a JavaScript trampoline, and the menu alone draws some 4000.
-std::string GlyphDigits(const std::string& glyph) {
-  std::string digits(4 * kGroupDigits, '0');
+// the left. The digits are written in place, with no call per digit, into a
+// fixed array that needs no clean-up: in the browser's build every call that
+// may throw (a string growing) made while something is left to clean up goes
+// out and back through a JavaScript trampoline, and the menu alone draws some
+// 4000 digits and 140 glyphs before its first picture.
+using GlyphDigitString = std::array<char, 4 * kGroupDigits>;
+
+GlyphDigitString GlyphDigits(const std::string& glyph) {
+  GlyphDigitString digits;
+  digits.fill('0');
   for (std::size_t group = 0; group < 4; ++group) {
     const std::size_t first = group * kGroupBytes;
     const std::string_view bytes = first < glyph.size()
@@ -106,7 +112,7 @@ void DrawText(Screen& screen, const GlyphTable& glyphs, std::string_view text, i
   // W of the turned forms multiplies the spacing by the scale too.
   const int width = static_cast<int>(text.size()) * (spacing + kGlyphColumns) * scale;
   for (const char code : text) {
-    const std::string digits = GlyphDigits(glyphs[static_cast<unsigned char>(code)]);
+    const GlyphDigitString digits = GlyphDigits(glyphs[static_cast<unsigned char>(code)]);
     int column = 0;
     int row = 1;
     for (const char digit : digits) {
