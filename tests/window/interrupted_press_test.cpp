@@ -1,11 +1,13 @@
 // A press held while another program takes the focus or the keyboard, as a
 // busy desktop does it (openbox managing the windows): a window of another
-// program mapped and given the focus, that window activated, a keyboard grab.
-// A click is a press and a release over the picture: a release over the other
-// window, or outside the game's window, is none. Either way nothing is lost
-// or doubled: the screen is the in-memory program's after the clicks that
-// count, each throw sounds once and in full, and the play goes on to a clean
-// end.
+// program mapped and given the focus, that window activated, a keyboard grab,
+// the game's window minimised and brought back. A click is a press and a
+// release over the picture: a release over the other window is none, and a
+// window minimised and brought back in between may or may not keep the press
+// (as the X server, openbox and SDL meet the unmapping), so the release after
+// throws once or not at all. Either way nothing is lost or doubled: the
+// screen is the in-memory program's after the clicks that count, each throw
+// sounds once and in full, and the play goes on to a clean end.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,14 +29,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class Interruption { kWindowMapped, kWindowActivated, kKeyboardGrabbed };
+constexpr int kOnceOrNot = -1;
+
+enum class Interruption { kWindowMapped, kWindowActivated, kKeyboardGrabbed, kMinimised };
 
 struct Case {
   const char* name;
   Interruption interruption;
   bool other_window_over_dobbellen;  // the other window covers DOBBELLEN
   bool released_over_dobbellen;      // else in the middle of the other window
-  int throws;                        // the press and release threw the dice
+  // The press and release threw the dice so often; kOnceOrNot: either.
+  int throws;
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -101,23 +106,28 @@ TEST_P(InterruptedPressTest, TheReleaseDecidesAndThePlayGoesOn) {
     case Interruption::kKeyboardGrabbed:
       ASSERT_TRUE(session_.x().GrabKeyboard()) << "the keyboard grab was refused";
       break;
+    case Interruption::kMinimised:
+      ASSERT_TRUE(session_.x().Xdotool(
+          {"windowminimize", "--sync", Window(), "windowactivate", "--sync", Window()}));
+      break;
   }
   const std::pair<int, int> release = c.released_over_dobbellen
                                           ? std::pair{dobbellen_x, dobbellen_y}
                                           : std::pair{logo_x + 100, logo_y + 100};
   ASSERT_TRUE(session_.x().Xdotool({"mousemove", std::to_string(release.first),
                                     std::to_string(release.second), "mouseup", "1"}));
-  EXPECT_TRUE(SoundsAsThrows(session_.SoundingOnceWritten(kDiskAudioSampleRateHz / 2), c.throws));
+  const long sounding = session_.SoundingOnceWritten(kDiskAudioSampleRateHz / 2);
+  const int throws = c.throws != kOnceOrNot ? c.throws : sounding > kThrowSamples / 2 ? 1 : 0;
+  EXPECT_TRUE(SoundsAsThrows(sounding, throws));
   // The other program gone (its window hid part of the game's) and the
   // keyboard free, the game shows the throw, or none, and a plain click
   // throws.
   if (c.interruption == Interruption::kKeyboardGrabbed) session_.x().UngrabKeyboard();
   logo.reset();
-  if (c.throws > 0) session_.Clicked(click::kDobbellen);
+  if (throws > 0) session_.Clicked(click::kDobbellen);
   ASSERT_TRUE(session_.ShowsAsReplayed("after the release"));
   ASSERT_TRUE(session_.Play("a throw after it", click::kDobbellen));
-  EXPECT_TRUE(
-      SoundsAsThrows(session_.SoundingOnceWritten(kDiskAudioSampleRateHz / 2), c.throws + 1));
+  EXPECT_TRUE(SoundsAsThrows(session_.SoundingOnceWritten(kDiskAudioSampleRateHz / 2), throws + 1));
   session_.x().RequestClose(session_.window());
   ExpectFarewell(session_.program());
 }
@@ -130,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MappedBesideReleasedOnIt", Interruption::kWindowMapped, false, false, 0},
         Case{"ActivatedReleasedOverDobbellen", Interruption::kWindowActivated, false, true, 1},
         Case{"ActivatedReleasedOnIt", Interruption::kWindowActivated, false, false, 0},
+        Case{"MinimisedAndBackReleasedOverDobbellen", Interruption::kMinimised, false, true,
+             kOnceOrNot},
         Case{"KeyboardGrabbedReleasedOverDobbellen", Interruption::kKeyboardGrabbed, false, true,
              1}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
