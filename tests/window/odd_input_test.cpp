@@ -3,10 +3,12 @@
 // of the window and let go there, the window unmapped and mapped again (at a
 // wait and in the middle of a throw), a resize and F11 in the middle of a
 // throw, a press begun in a throw and let go after it, and the window
-// minimised by a window manager and brought back.
+// minimised by a window manager and brought back, and a click where the
+// end-of-game dialog's button will show made before the dialog waits.
 // Each time the program shows what the in-memory program shows after the
 // clicks that count, sounds each throw in full, and plays on.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <string>
@@ -127,6 +129,33 @@ TEST_F(OddInputTest, F11InTheMiddleOfAThrowEndsItInFullOverTheWholeScreen) {
   ASSERT_TRUE(session_.ShowsAsReplayed("the throw over the whole screen"));
   EXPECT_TRUE(SoundsAsThrows(SoundingAfterAWhile(), 1));
   ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(1));
+}
+
+TEST_F(OddInputTest, AClickBeforeTheEndOfGameDialogWaitsIsNoChoice) {
+  for (int row = 1; row <= 13; ++row) {
+    ASSERT_TRUE(session_.Play("throw " + std::to_string(row), click::kDobbellen));
+    if (row < 13) {
+      ASSERT_TRUE(session_.Play("row " + std::to_string(row), RowPoint(row)));
+    }
+  }
+  // The last row scored and JA clicked at once, all of it arrived before
+  // the program reads any of it (stopped meanwhile): the JA click is there
+  // before the dialog shows and is no choice.
+  session_.program().Signal(SIGSTOP);
+  const bool sent = session_.x().Xdotool({"mousemove", "--window", Window(), X(RowPoint(13)),
+                                          Y(RowPoint(13)), "click", "1", "mousemove", "--window",
+                                          Window(), X(click::kJa), Y(click::kJa), "click", "1"});
+  session_.program().Signal(SIGCONT);
+  ASSERT_TRUE(sent);
+  session_.Clicked(RowPoint(13));
+  ASSERT_TRUE(session_.ShowsAsReplayed("the end-of-game dialog"));
+  // Nothing more comes: the dialog stays (a fixed wait, to see nothing
+  // happen), and then answers a click.
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(session_.ShowsAsReplayed("the dialog still"));
+  ASSERT_TRUE(session_.Play("a new game after JA", click::kJa));
+  EXPECT_TRUE(SoundsAsThrows(SoundingAfterAWhile(), 13));
+  ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(13));
 }
 
 // Minimised by the window manager (openbox) and brought back, at a wait and

@@ -72,6 +72,7 @@ std::string Saved(const RgbImage& picture, const std::string& tag) {
   } else {
     display_ = std::make_unique<XvfbDisplay>(setup.screen);
     x_ = std::make_unique<XConnection>(display_->name());
+    if (setup.window_manager) window_manager_ = ManagedDisplay::Managing(display_->name());
     environment.push_back("DISPLAY=" + display_->name());
     environment.push_back("SDL_VIDEODRIVER=x11");
   }
@@ -130,6 +131,7 @@ RgbImage KwiboSession::WindowShot() {
 KwiboSession::~KwiboSession() {
   kwibo_.reset();
   weston_.reset();
+  window_manager_.reset();
   x_.reset();
   display_.reset();
 }

@@ -16,6 +16,7 @@
 #include "support/click_points.h"
 #include "support/window/child_process.h"
 #include "support/window/disk_audio.h"
+#include "support/window/managed_display.h"
 #include "support/window/weston_display.h"
 #include "support/window/window_picture.h"
 #include "support/window/x_window.h"
@@ -37,6 +38,9 @@ struct SessionSetup {
   std::string wayland_output = "641x481";
   std::vector<std::string> environment;  // more NAME=VALUE entries for the program
   bool job_of_its_own = false;           // a process group of its own (ChildProcess)
+  // On the X server: openbox manages the windows, as a desktop does (focus,
+  // frames, activation).
+  bool window_manager = false;
 };
 
 // The real kwibo program in a real window, played click by click and held
@@ -120,6 +124,7 @@ class KwiboSession {
   DiskAudioFile audio_;
   std::unique_ptr<XvfbDisplay> display_;
   std::unique_ptr<XConnection> x_;
+  std::unique_ptr<ManagedDisplay> window_manager_;
   std::unique_ptr<WestonDisplay> weston_;
   WestonDisplay::Place place_;
   std::unique_ptr<ChildProcess> kwibo_;

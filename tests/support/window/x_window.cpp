@@ -142,6 +142,19 @@ bool XConnection::Click(XWindowId window, int x, int y) {
   return result.status == 0;
 }
 
+bool XConnection::GrabKeyboard() {
+  Display* display = AsDisplay(display_);
+  const int status = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync,
+                                   GrabModeAsync, CurrentTime);
+  XSync(display, False);
+  return status == GrabSuccess;
+}
+
+void XConnection::UngrabKeyboard() {
+  XUngrabKeyboard(AsDisplay(display_), CurrentTime);
+  XSync(AsDisplay(display_), False);
+}
+
 std::pair<int, int> XConnection::PointerInWindow(XWindowId window) {
   Window root = 0, child = 0;
   int root_x = 0, root_y = 0, x = 0, y = 0;

@@ -22,6 +22,9 @@ class XConnection {
   XConnection(const XConnection&) = delete;
   XConnection& operator=(const XConnection&) = delete;
 
+  // ":N", for DISPLAY.
+  const std::string& name() const { return display_name_; }
+
   // The viewable window with this exact title, once it appears; 0 if none
   // has after the timeout.
   XWindowId WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
@@ -46,6 +49,10 @@ class XConnection {
   // Runs xdotool on this display with the arguments; returns whether it
   // succeeded. One call for a string of commands: each call costs about 0.1 s.
   bool Xdotool(const std::vector<std::string>& arguments);
+  // Takes the whole keyboard for this connection, as a screen locker or a
+  // menu of another program does; returns whether the server granted it.
+  bool GrabKeyboard();
+  void UngrabKeyboard();
   // Resizes the window as a window manager would; returns whether it succeeded.
   bool Resize(XWindowId window, int width, int height);
 
