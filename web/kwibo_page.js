@@ -192,6 +192,7 @@ Module.kwibo = (function() {
     loupeCanvas.style.left = Math.round(left * ratio) / ratio + 'px';
     loupeCanvas.style.top = Math.round(top * ratio) / ratio + 'px';
 
+    PutWaitingScreenPixels();
     var firstX = at.x - (across - 1) / 2;
     var firstY = at.y - (across - 1) / 2;
     var context = loupeContext;
@@ -287,7 +288,9 @@ Module.kwibo = (function() {
       arrow.drawnAt = null;
     }
     if (!arrow.visible || !arrow.image || touching) return;
-    arrowContext.drawImage(arrow.image, arrow.x, arrow.y);
+    // Put, not drawn: its transparent pixels land on the clear overlay as
+    // they are, and a put needs no bitmap of the arrow made first.
+    arrowContext.putImageData(arrow.image, arrow.x, arrow.y);
     arrow.drawnAt = {x: arrow.x, y: arrow.y};
   }
 
@@ -402,6 +405,15 @@ Module.kwibo = (function() {
     muted = !muted;
   });
 
+  // The runtime ends every return from main() by throwing its exit status,
+  // also the first, when main() first sleeps and hands the browser back its
+  // thread. Nothing takes that throw for an error (the program reports its own
+  // end), and the browser spent as long on it as on drawing the menu: it
+  // works out where in the script the throw was made.
+  Module.quit = function(status, thrown) {
+    if (!(thrown instanceof ExitStatus)) throw thrown;
+  };
+
   // The font, fetched by index.html while the program loads; the program looks
   // for it in its current folder, named after the page's own
   // (web/kwibo_files.js).
@@ -413,6 +425,30 @@ Module.kwibo = (function() {
       removeRunDependency('system.cpf');
     });
   });
+
+  // The game's own pixels, on a canvas of their own that the page never shows
+  // (the loupe enlarges them). Their first put waits for the frame after the
+  // game's first picture: a new canvas's first put costs about as much as the
+  // picture's own. The loupe puts them first if it comes sooner.
+  var firstScreenPut = true;
+  var waitingScreenPut = null;  // [rgba, x, y, width, height]
+  function PutScreenPixels(heap, rgba, x, y, width, height) {
+    if (firstScreenPut) {
+      firstScreenPut = false;
+      waitingScreenPut = [rgba, x, y, width, height];
+      requestAnimationFrame(function() { setTimeout(PutWaitingScreenPixels); });
+      return;
+    }
+    PutWaitingScreenPixels();
+    var pixels = new Uint8ClampedArray(heap.buffer, rgba, WIDTH * HEIGHT * 4);
+    screenPixels.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0, x, y, width, height);
+  }
+  function PutWaitingScreenPixels() {
+    if (!waitingScreenPut) return;
+    var put = waitingScreenPut;
+    waitingScreenPut = null;
+    PutScreenPixels(HEAPU8, put[0], put[1], put[2], put[3], put[4]);
+  }
 
   // The page's controls (index.html) wait for the frame after the game's
   // first picture, or for the terminal, so that their text's layout does not
@@ -438,10 +474,7 @@ Module.kwibo = (function() {
       stage.hidden = false;
     },
     showTerminal: ShowTerminal,
-    putScreenPixels: function(heap, rgba, x, y, width, height) {
-      var pixels = new Uint8ClampedArray(heap.buffer, rgba, WIDTH * HEIGHT * 4);
-      screenPixels.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0, x, y, width, height);
-    },
+    putScreenPixels: PutScreenPixels,
     pageDevicePixels: function() { return page; },
     placePicture: PlacePicture,
     putPicture: function(heap, rgba, rowWidth, x, y, width, height) {
@@ -478,11 +511,7 @@ Module.kwibo = (function() {
         image.data[4 * i + 2] = pixel & 255;
         image.data[4 * i + 3] = pixel >>> 24;
       }
-      var bitmap = document.createElement('canvas');
-      bitmap.width = width;
-      bitmap.height = height;
-      bitmap.getContext('2d').putImageData(image, 0, 0);
-      arrow.image = bitmap;
+      arrow.image = image;
       RedrawArrow();
     },
     showArrow: function(visible) {
