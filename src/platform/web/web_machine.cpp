@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/contract/machine_observer.h"
-#include "platform/util/time_of_day.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_speaker.h"
@@ -44,7 +43,7 @@ class WebMachine : public WindowMachine {
   void ReportError(std::string_view line) override { web_page::PrintError(line); }
 
   void Beep() override { speaker_.Beep(); }
-  double SecondsSinceMidnight() override { return LocalSecondsSinceMidnight(); }
+  double SecondsSinceMidnight() override { return web_page::LocalSecondsSinceMidnight(); }
   void ClickTargets(const Rect* areas, std::size_t count) override {
     web_page::SetClickTargets({areas, count});
   }

@@ -53,6 +53,11 @@ EM_JS(void, kwibo_show_arrow, (int visible), { Module.kwibo.showArrow(visible !=
 EM_JS(void, kwibo_move_arrow, (int x, int y), { Module.kwibo.moveArrow(x, y); });
 EM_JS(void, kwibo_confine_arrow, (int min_x, int max_x, int min_y, int max_y),
       { Module.kwibo.confineArrow(min_x, max_x, min_y, max_y); });
+EM_JS(double, kwibo_seconds_since_midnight, (), {
+  var now = new Date();
+  return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
+         now.getMilliseconds() / 1000;
+});
 EM_JS(int, kwibo_audio_sample_rate, (), { return Module.kwibo.audioSampleRate(); });
 EM_JS(void, kwibo_queue_samples, (const void* samples, std::size_t count),
       { Module.kwibo.queueSamples(HEAP16, samples, count); });
@@ -124,6 +129,10 @@ void MoveArrow(int x, int y) {
 }
 void ConfineArrow(const Rect& range) {
   kwibo_confine_arrow(range.x1, range.x2, range.y1, range.y2);
+}
+
+double LocalSecondsSinceMidnight() {
+  return kwibo_seconds_since_midnight();
 }
 
 int AudioSampleRate() {

@@ -65,6 +65,11 @@ void ShowArrow(bool visible);
 void MoveArrow(int x, int y);
 void ConfineArrow(const Rect& range);
 
+// The page's local time of day: seconds since midnight, with their fraction.
+// (The C library's local time first looks up the time zone's names, which
+// costs a new page more than the game's start-up needs.)
+double LocalSecondsSinceMidnight();
+
 // The sample rate of the page's sound, or 0 while it has none.
 int AudioSampleRate();
 // Plays the samples right after those queued before, or a little ahead of
