@@ -26,6 +26,17 @@ var FILES = [
 var NETWORK_SECONDS = 3;
 
 self.addEventListener('install', function(event) {
+  // Where the browser can (Chromium), the page's own request goes out to the
+  // network at once, without waiting for this worker, which still answers
+  // with the kept page if the network fails: the page arrives a few
+  // milliseconds sooner, and still from the network when it answers.
+  if (event.addRoutes) {
+    // A browser that refuses the route still installs the worker.
+    event.waitUntil(event.addRoutes({
+      condition: {requestMode: 'navigate'},
+      source: 'race-network-and-fetch-handler',
+    }).catch(function() {}));
+  }
   event.waitUntil(caches.open(CACHE)
                       .then(function(cache) { return cache.addAll(FILES); })
                       .then(function() { return self.skipWaiting(); }));
