@@ -427,27 +427,45 @@ Module.kwibo = (function() {
   });
 
   // The game's own pixels, on a canvas of their own that the page never shows
-  // (the loupe enlarges them). Their first put waits for the frame after the
-  // game's first picture: a new canvas's first put costs about as much as the
-  // picture's own. The loupe puts them first if it comes sooner.
+  // (the loupe enlarges them), made here from the screen's palette indices.
+  // Their first put waits for the frame after the game's first picture: a new
+  // canvas's first put costs about as much as the picture's own. The loupe
+  // puts them first if it comes sooner.
+  var screenImage = null;  // made at the first put, not before the first frame
+  var screenWords = null;
+  var screenColours = new Uint32Array(16);
+  var screenAt = 0;  // the screen's pixels, in the program's memory
   var firstScreenPut = true;
-  var waitingScreenPut = null;  // [rgba, x, y, width, height]
-  function PutScreenPixels(heap, rgba, x, y, width, height) {
+  var waitingScreenPut = null;  // [x, y, width, height]
+  function PutScreenPixels(pixels, x, y, width, height) {
+    screenAt = pixels;
     if (firstScreenPut) {
       firstScreenPut = false;
-      waitingScreenPut = [rgba, x, y, width, height];
+      waitingScreenPut = [x, y, width, height];
       requestAnimationFrame(function() { setTimeout(PutWaitingScreenPixels); });
       return;
     }
     PutWaitingScreenPixels();
-    var pixels = new Uint8ClampedArray(heap.buffer, rgba, WIDTH * HEIGHT * 4);
-    screenPixels.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0, x, y, width, height);
+    ShowScreenPixels(x, y, width, height);
   }
   function PutWaitingScreenPixels() {
     if (!waitingScreenPut) return;
     var put = waitingScreenPut;
     waitingScreenPut = null;
-    PutScreenPixels(HEAPU8, put[0], put[1], put[2], put[3], put[4]);
+    ShowScreenPixels(put[0], put[1], put[2], put[3]);
+  }
+  function ShowScreenPixels(x, y, width, height) {
+    if (!screenImage) {
+      screenImage = new ImageData(WIDTH, HEIGHT);
+      screenWords = new Uint32Array(screenImage.data.buffer);
+    }
+    var indices = HEAPU8;  // read now: the program's memory may have grown
+    for (var row = y; row < y + height; ++row) {
+      for (var i = row * WIDTH + x, end = i + width; i < end; ++i) {
+        screenWords[i] = screenColours[indices[screenAt + i] & 15];
+      }
+    }
+    screenPixels.putImageData(screenImage, 0, 0, x, y, width, height);
   }
 
   // The page's controls (index.html) wait for the frame after the game's
@@ -474,6 +492,7 @@ Module.kwibo = (function() {
       stage.hidden = false;
     },
     showTerminal: ShowTerminal,
+    setScreenColours: function(rgba) { screenColours.set(rgba); },
     putScreenPixels: PutScreenPixels,
     pageDevicePixels: function() { return page; },
     placePicture: PlacePicture,

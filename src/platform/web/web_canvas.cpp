@@ -11,15 +11,13 @@ namespace {
 // Canvas pixels: bytes R, G, B, A in memory (little-endian words).
 constexpr PixelFormat kRgba{4, {0, 8}, {8, 8}, {16, 8}, 0xFF000000u, std::nullopt};
 
-std::array<std::uint32_t, 16> RgbaColours() {
-  std::array<std::uint32_t, 16> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = PackedPixel(kRgba, kVgaPalette[i]);
-  return colours;
-}
-
 }  // namespace
 
-WebCanvas::WebCanvas() : screen_rgba_(static_cast<std::size_t>(Screen::kWidth) * Screen::kHeight) {}
+WebCanvas::WebCanvas() {
+  std::array<std::uint32_t, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = PackedPixel(kRgba, kVgaPalette[i]);
+  web_page::SetScreenColours(colours);
+}
 
 bool WebCanvas::FollowPageSize() {
   const web_page::PageSize page = web_page::PageDevicePixels();
@@ -34,25 +32,12 @@ bool WebCanvas::FollowPageSize() {
   return true;
 }
 
-void WebCanvas::SendScreenPixels(const Screen& screen, const Rect& changed) {
-  static const std::array<std::uint32_t, 16> colours = RgbaColours();
-  const Screen::Pixels& pixels = screen.pixels();
-  for (int y = changed.y1; y <= changed.y2; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * Screen::kWidth;
-    for (std::size_t i = row + changed.x1; i <= row + changed.x2; ++i) {
-      screen_rgba_[i] = colours[pixels[i] & 0x0F];
-    }
-  }
-  web_page::PutScreenPixels(screen_rgba_.data(), changed.x1, changed.y1, changed.width(),
-                            changed.height());
-}
-
 bool WebCanvas::Present(const Screen& screen, const std::optional<Rect>& changes) {
   const bool whole = FollowPageSize() || whole_;
   whole_ = false;
   const std::optional<Rect> changed = whole ? kWholeScreen : changes;
   if (!changed) return false;
-  SendScreenPixels(screen, *changed);
+  web_page::PutScreenPixels(screen.pixels().data(), *changed);
 
   const Rect& viewport = picture_->viewport();
   const PixelRows rows{picture_rgba_.data(), viewport.width(), viewport.height(),

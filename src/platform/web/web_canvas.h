@@ -15,9 +15,10 @@ namespace kwibo {
 // The screen on the page, as the desktop window shows it at the same size: the
 // window's viewport rules and scaled picture, drawn at the device's own pixels
 // onto a canvas that the browser shows one for one. The game's own 640x480
-// pixels go to a canvas of their own beside it (what the loupe enlarges). A
-// present converts and sends only what changed since the one before, unless
-// the page's size changed.
+// pixels go to a canvas of their own beside it (what the loupe enlarges), as
+// the screen's palette indices, which the page colours itself. A present
+// converts and sends only what changed since the one before, unless the page's
+// size changed.
 class WebCanvas {
  public:
   WebCanvas();
@@ -33,9 +34,7 @@ class WebCanvas {
  private:
   // Lays the picture out anew when the page's size changed; true then.
   bool FollowPageSize();
-  void SendScreenPixels(const Screen& screen, const Rect& changed);
 
-  std::vector<std::uint32_t> screen_rgba_;  // the game's pixels, as RGBA
   std::optional<web_page::PageSize> page_;
   std::optional<ScaledPicture> picture_;  // placed at the top-left of its own canvas
   std::vector<std::uint32_t> picture_rgba_;

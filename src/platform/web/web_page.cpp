@@ -10,8 +10,10 @@
 
 EM_JS(void, kwibo_show_canvas, (), { Module.kwibo.showCanvas(); });
 EM_JS(void, kwibo_show_terminal, (), { Module.kwibo.showTerminal(); });
-EM_JS(void, kwibo_put_screen_pixels, (const void* rgba, int x, int y, int width, int height),
-      { Module.kwibo.putScreenPixels(HEAPU8, rgba, x, y, width, height); });
+EM_JS(void, kwibo_set_screen_colours, (const void* rgba),
+      { Module.kwibo.setScreenColours(HEAPU32.subarray(rgba >> 2, (rgba >> 2) + 16)); });
+EM_JS(void, kwibo_put_screen_pixels, (const void* pixels, int x, int y, int width, int height),
+      { Module.kwibo.putScreenPixels(pixels, x, y, width, height); });
 EM_JS(void, kwibo_page_device_pixels, (int* out), {
   var size = Module.kwibo.pageDevicePixels();
   HEAP32[out >> 2] = size.width;
@@ -72,8 +74,11 @@ void ShowTerminal() {
   kwibo_show_terminal();
 }
 
-void PutScreenPixels(const std::uint32_t* rgba, int x, int y, int width, int height) {
-  kwibo_put_screen_pixels(rgba, x, y, width, height);
+void SetScreenColours(const std::array<std::uint32_t, 16>& rgba) {
+  kwibo_set_screen_colours(rgba.data());
+}
+void PutScreenPixels(const std::uint8_t* pixels, const Rect& rect) {
+  kwibo_put_screen_pixels(pixels, rect.x1, rect.y1, rect.width(), rect.height());
 }
 
 PageSize PageDevicePixels() {

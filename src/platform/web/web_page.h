@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,9 +18,14 @@ namespace kwibo::web_page {
 // Graphics: the canvas shows; text mode: the terminal takes its place.
 void ShowCanvas();
 void ShowTerminal();
-// Copies the given rectangle of a 640x480 RGBA picture onto the canvas that
-// keeps the game's own pixels (what the loupe enlarges).
-void PutScreenPixels(const std::uint32_t* rgba, int x, int y, int width, int height);
+// The game's own pixels are kept on a canvas of their own (what the loupe
+// enlarges), which the page makes from the screen's palette indices with
+// these colours: RGBA words, bytes R, G, B, A in memory.
+void SetScreenColours(const std::array<std::uint32_t, 16>& rgba);
+// Shows the given rectangle of the screen's pixels (640x480 palette indices,
+// a byte each) on that canvas. The page may read them after this returns,
+// until the program next draws: they stay where they are.
+void PutScreenPixels(const std::uint8_t* pixels, const Rect& rect);
 
 // The page's size in the device's own pixels.
 struct PageSize {
