@@ -15,7 +15,7 @@ const require = createRequire(path.join(here, '..', 'web', 'package.json'));
 const {chromium} = require('playwright-core');
 
 const [gameFolder, bareFolder, blankFolder] = process.argv.slice(2);
-const kLoads = 20;
+const kLoads = 40;
 const kIdleSeconds = 10;
 const kIdleRepeats = 3;
 const kThrows = 10;
