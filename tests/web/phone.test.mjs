@@ -16,15 +16,12 @@ import {ServedPage} from './support/served_page.mjs';
 const served = ServedPage();
 const kPhone = {width: 844, height: 390, deviceScaleFactor: 3, touch: true};
 
-// How many pixels of a canvas are drawn on (not fully clear).
-function DrawnPixels(page, id) {
-  return page.evaluate((id) => {
-    const canvas = document.getElementById(id);
-    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let drawn = 0;
-    for (let i = 3; i < rgba.length; i += 4) drawn += rgba[i] ? 1 : 0;
-    return drawn;
-  }, id);
+// Whether the game's arrow shows on the page.
+function ArrowShown(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('arrow');
+    return getComputedStyle(canvas).display !== 'none';
+  });
 }
 
 // The rectangle outlined under the finger, in screen pixels (its corners
@@ -76,7 +73,7 @@ test('a game played by touch on a phone', async () => {
 
   await session.PlayWith(tap);  // SPELEN
   await session.PlayWith(tap);  // DOBBELLEN
-  assert.equal(await DrawnPixels(page, 'arrow'), 0, 'the arrow is drawn for a finger');
+  assert.equal(await ArrowShown(page), false, 'the arrow is drawn for a finger');
 
   // Die 1 held; while the finger is down, its square is outlined and the
   // loupe shows, over the picture: the game's canvases stay as they were.
@@ -99,7 +96,7 @@ test('a game played by touch on a phone', async () => {
     }), '255,85,255,255');
     assert.ok((await ReadScreen(page)).equals(screen), 'the loupe drew into the game\'s screen');
     assert.ok((await ReadScreen(page, 'picture')).equals(picture), 'the loupe drew into the picture');
-    assert.equal(await DrawnPixels(page, 'arrow'), 0);
+    assert.equal(await ArrowShown(page), false);
     await finger.Up();
     const lifted = await WaitFor(async () => {
       const shown = (await Loupe(page)).shown || (await Outlined(page)) !== 'nothing is outlined';
@@ -131,7 +128,7 @@ test('a game played by touch on a phone', async () => {
   }));
   assert.equal(taken, undefined);
   assert.ok((await ReadScreen(page)).equals(screen), 'a lift beside the picture clicked');
-  assert.equal(await DrawnPixels(page, 'arrow'), 0);
+  assert.equal(await ArrowShown(page), false);
   assert.deepEqual(page.errors, []);
 });
 
@@ -155,11 +152,11 @@ test('the page neither zooms, scrolls nor selects; a mouse brings the arrow back
                         {type: 'touchMove', touchPoints: [{x: 10, y: 60, id: 1}, {x: 120, y: 300, id: 2}]});
   await finger.cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   assert.equal(await page.evaluate(() => window.visualViewport.scale), 1);
-  assert.equal(await DrawnPixels(page, 'arrow'), 0);
+  assert.equal(await ArrowShown(page), false);
   const rect = await CanvasRect(page);
   await page.mouse.move(rect.left + 100, rect.top + 100);
   const arrow = await WaitFor(
-      async () => ((await DrawnPixels(page, 'arrow')) > 0 ? undefined : 'no arrow for the mouse'));
+      async () => ((await ArrowShown(page)) ? undefined : 'no arrow for the mouse'));
   assert.equal(arrow, undefined);
   assert.deepEqual(page.errors, []);
 });

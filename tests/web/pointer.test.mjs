@@ -54,12 +54,22 @@ for (const {width, height, deviceScaleFactor, scale} of kScales) {
       });
 }
 
-// The arrow's pixels: its tip is black, the pixel two rows below and one to
-// the right white.
+// The arrow's pixels at screen pixels around (x, y), clear where it is not:
+// its tip is black, the pixel two rows below and one to the right white. Its
+// canvas stands where the page placed it, in per cent of the picture.
 async function ArrowAt(page, x, y) {
   return page.evaluate(([x, y]) => {
-    const context = document.getElementById('arrow').getContext('2d');
-    const pixel = (px, py) => Array.from(context.getImageData(px, py, 1, 1).data).join(',');
+    const canvas = document.getElementById('arrow');
+    const left = Math.round((parseFloat(canvas.style.left) * 640) / 100);
+    const top = Math.round((parseFloat(canvas.style.top) * 480) / 100);
+    const context = canvas.getContext('2d');
+    const pixel = (px, py) => {
+      const [cx, cy] = [px - left, py - top];
+      if (canvas.hidden || cx < 0 || cy < 0 || cx >= canvas.width || cy >= canvas.height) {
+        return '0,0,0,0';
+      }
+      return Array.from(context.getImageData(cx, cy, 1, 1).data).join(',');
+    };
     return {tip: pixel(x, y), inside: pixel(x + 1, y + 2), beside: pixel(x - 1, y)};
   }, [x, y]);
 }
