@@ -440,12 +440,10 @@ Module.kwibo = (function() {
   var screenWords = null;
   var screenColours = new Uint32Array(16);
   var screenAt = 0;  // the screen's pixels, in the program's memory
-  var firstScreenPut = true;
   var waitingScreenPut = null;  // [x, y, width, height]
   function PutScreenPixels(pixels, x, y, width, height) {
     screenAt = pixels;
-    if (firstScreenPut) {
-      firstScreenPut = false;
+    if (!screenImage && !waitingScreenPut) {
       waitingScreenPut = [x, y, width, height];
       requestAnimationFrame(function() { setTimeout(PutWaitingScreenPixels); });
       return;
