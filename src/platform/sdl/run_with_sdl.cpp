@@ -30,6 +30,10 @@ void SetHints() {
   // the screen saver away.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Every click acts, also the one that brings the window to the front: left
+  // to itself, SDL's X11 driver drops a press that comes within 10 ms of the
+  // window getting the input focus, which is the click that gave it the focus.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
 void ReportNoWindow(const std::string& reason) {
