@@ -8,7 +8,7 @@ web_build=${1:-$source_folder/build-web}
 
 emcmake cmake -S "$source_folder/web" -B "$web_build" >/dev/null
 cmake --build "$web_build" -j6 >/dev/null
-(cd "$source_folder/web" && [ -d node_modules ] || npm ci --no-audit --no-fund)
+(cd "$source_folder/web" && { [ -d node_modules ] || npm ci --no-audit --no-fund; })
 
 references=$web_build/bench-references
 mkdir -p "$references/bare" "$references/blank"

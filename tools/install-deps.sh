@@ -13,7 +13,7 @@ run_packages=(cmake make g++ pkg-config libsdl2-dev)
 # the fuzzer (libFuzzer). console-setup-linux: the fonts system.cpf is made from.
 # dpkg-dev and file: cpack's package. lintian, desktop-file-utils, appstream:
 # the checks of the package, the desktop entry and the AppStream data.
-# clang-tidy and clang-format: the code checks CI makes before the tests.
+# clang-tidy, clang-format and shellcheck: the code checks CI makes before the tests.
 # openbox: the window manager of the tests that press the window's keys.
 # weston: the Wayland compositor (on its X11 backend) of the Wayland window tests.
 # xserver-xorg-core, xserver-xorg-video-dummy, x11-xserver-utils: an X server with
@@ -21,7 +21,7 @@ run_packages=(cmake make g++ pkg-config libsdl2-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps libx11-dev openbox weston
                xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
                clang-14 libclang-rt-14-dev console-setup-linux libpng-dev clang-tidy clang-format
-               dpkg-dev file lintian desktop-file-utils appstream)
+               dpkg-dev file lintian desktop-file-utils appstream shellcheck)
 web_packages=(cmake make emscripten python3)
 web_test_packages=(chromium)
 # debootstrap: tools/fresh_debian.sh makes a minimal Debian 12 with it.
