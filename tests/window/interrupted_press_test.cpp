@@ -106,16 +106,22 @@ TEST_P(InterruptedPressTest, TheReleaseDecidesAndThePlayGoesOn) {
                                           : std::pair{logo_x + kHalf, logo_y + kHalf};
   ASSERT_TRUE(session_.x().Xdotool({"mousemove", std::to_string(release.first),
                                     std::to_string(release.second), "mouseup", "1"}));
-  const long sounding = session_.SoundingOnceWritten(kDiskAudioSampleRateHz / 2);
-  const int throws = c.throws != kOnceOrNot ? c.throws : sounding > kThrowSamples / 2 ? 1 : 0;
-  EXPECT_TRUE(SoundsAsThrows(sounding, throws));
   // The other program gone (its window hid part of the game's) and the
-  // keyboard free, the game shows the throw, or none, and a plain click
-  // throws.
+  // keyboard free, the game shows the throw, or none, once it has taken the
+  // release; the throw sounds once and in full; and a plain click throws.
   if (c.interruption == Interruption::kKeyboardGrabbed) session_.x().UngrabKeyboard();
   logo.reset();
-  if (throws > 0) session_.Clicked(click::kDobbellen);
-  ASSERT_TRUE(session_.ShowsAsReplayed("after the release"));
+  int throws = c.throws;
+  if (throws == kOnceOrNot) {
+    bool counted = false;
+    ASSERT_TRUE(
+        session_.ShowsAsReplayedOnceInputIsTaken("after the release", click::kDobbellen, counted));
+    throws = counted ? 1 : 0;
+  } else {
+    if (throws > 0) session_.Clicked(click::kDobbellen);
+    ASSERT_TRUE(session_.ShowsAsReplayedOnceInputIsTaken("after the release"));
+  }
+  EXPECT_TRUE(SoundsAsThrows(session_.SoundingOnceWritten(kDiskAudioSampleRateHz / 2), throws));
   ASSERT_TRUE(session_.Play("a throw after it", click::kDobbellen));
   EXPECT_TRUE(SoundsAsThrows(session_.SoundingOnceWritten(kDiskAudioSampleRateHz / 2), throws + 1));
   session_.x().RequestClose(session_.window());
