@@ -131,6 +131,17 @@ KwiboSession::~KwiboSession() {
   display_.reset();
 }
 
+void KwiboSession::KillDisplayServer() {
+  if (weston_) {
+    weston_->Kill();
+    return;
+  }
+  // Xlib ends a process whose connection broke, the test's own too.
+  window_manager_.reset();
+  x_.reset();
+  display_->Kill();
+}
+
 void KwiboSession::SoundTurned(bool on) {
   const int beeps = ReplayedRun(clicks_, seeds_.empty() ? 0 : seeds_.front())->machine.beeps();
   if (on && muted_since_beep_) unheard_beeps_ += beeps - *muted_since_beep_;

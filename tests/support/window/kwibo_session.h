@@ -127,6 +127,10 @@ class KwiboSession {
   XWindowId window() const { return weston_ ? weston_->output() : window_; }
   // Under Wayland, the compositor.
   WestonDisplay* weston() { return weston_.get(); }
+  // Kills the display server the window is on, as a crash ends it: the X
+  // server (after the test's own connections to it are closed), or under
+  // Wayland the compositor.
+  void KillDisplayServer();
 
  private:
   ::testing::AssertionResult OnceInputIsTaken(const std::string& what, std::optional<Point> maybe,

@@ -115,6 +115,11 @@ WestonDisplay::WestonDisplay(int width, int height, int scale,
   }
 }
 
+void WestonDisplay::Kill() {
+  weston_->Signal(SIGKILL);
+  weston_->WaitForExit(kStartTimeout);
+}
+
 WestonDisplay::~WestonDisplay() {
   weston_->Signal(SIGTERM);
   weston_->WaitForExit(5s);

@@ -69,6 +69,9 @@ class WestonDisplay {
   bool Click(int x, int y);
   // What weston said, for a failure's message.
   std::string log() const { return weston_->standard_error(); }
+  // Kills weston (SIGKILL), as a crash ends it, and returns once it has
+  // ended; its Xvfb stays.
+  void Kill();
 
  private:
   // A private temporary folder, removed at the end.
