@@ -2,7 +2,7 @@
 # Fails when an #include in src/ points the wrong way.
 #
 # The layers are the top folders of src/, from the top down:
-#   app -> game -> dice, text, mouse -> platform
+#   app -> access -> game -> dice, text, mouse -> platform
 # A file includes from its own layer or from one below it: never from a layer
 # above, never from a layer beside its own. platform/ has a folder per job,
 # from the top down:
@@ -23,7 +23,8 @@ root=$(dirname "$src")
 # The rank of a layer, 0 at the bottom; -1 for a folder that is no layer.
 rank() {
   case "$1" in
-    app) echo 3 ;;
+    app) echo 4 ;;
+    access) echo 3 ;;
     game) echo 2 ;;
     dice | text | mouse) echo 1 ;;
     platform) echo 0 ;;

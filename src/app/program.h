@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "access/screen_narrator.h"
 #include "game/game_context.h"
 #include "game/game_state.h"
 #include "mouse/mouse_services.h"
@@ -26,7 +27,9 @@ struct Program {
         mouse(machine_in.mouse_driver()),
         texts(TextsOf(language)) {}
 
-  GameContext game_context() { return {machine, screen, glyphs, mouse, random, game, texts}; }
+  GameContext game_context() {
+    return {machine, screen, glyphs, mouse, random, game, texts, &narrator};
+  }
 
   Machine& machine;
   Screen& screen;
@@ -35,6 +38,8 @@ struct Program {
   GlyphTable glyphs{};
   RandomNumbers random;
   GameState game;
+  // Puts every screen in words for the machine as it waits.
+  ScreenNarrator narrator{machine, texts, game};
   int help_page = 1;  // the help viewer's current page, 1 to 4
   // The font start-up loads: the current folder's unless main found it elsewhere.
   std::string font_file = kFontFileName;

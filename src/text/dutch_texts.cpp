@@ -131,6 +131,30 @@ constexpr ProgramTexts kDutchTexts{
     .play_again = {"WILT U NOG EEN KEER ?", {225, 214}},
     .yes_button = {"JA", {253, 242}, 2, 2},
     .no_button = {"NEE", {346, 242}, 2, 2},
+    // UTF-8, not code page 437: "\xc3\xa9" is the e with an acute accent, "\xc3\xab"
+    // the e with a diaeresis.
+    .spoken =
+        {
+            .main_menu = "Hoofdmenu",
+            .help = "Help",
+            .info = "Informatie",
+            .game = "Spel",
+            .dialog = "Einde van het spel",
+            .previous_page = "vorige pagina",
+            .next_page = "volgende pagina",
+            .back_to_menu = "terug naar het menu",
+            .die = "dobbelsteen",
+            .faces = {"\xc3\xa9\xc3\xa9n", "twee", "drie", "vier", "vijf", "zes"},
+            .kept = "vast",
+            .released = "los",
+            .row_rules = {"de enen tellen", "de twee\xc3\xabn tellen", "de drie\xc3\xabn tellen",
+                          "de vieren tellen", "de vijven tellen", "de zessen tellen", "alle ogen",
+                          "alle ogen", "25 punten", "30 punten", "40 punten", "50 punten",
+                          "alle ogen"},
+            .scored = "ingevuld",
+            .point = "punt",
+            .points = "punten",
+        },
 };
 
 }  // namespace kwibo

@@ -132,6 +132,27 @@ constexpr ProgramTexts kEnglishTexts{
     .play_again = {"PLAY AGAIN?", {271, 214}},
     .yes_button = {"YES", {245, 242}, 2, 2},
     .no_button = {"NO", {354, 242}, 2, 2},
+    .spoken =
+        {
+            .main_menu = "Main menu",
+            .help = "Help",
+            .info = "Information",
+            .game = "Game",
+            .dialog = "End of the game",
+            .previous_page = "previous page",
+            .next_page = "next page",
+            .back_to_menu = "back to the menu",
+            .die = "die",
+            .faces = {"one", "two", "three", "four", "five", "six"},
+            .kept = "kept",
+            .released = "released",
+            .row_rules = {"count the ones", "count the twos", "count the threes", "count the fours",
+                          "count the fives", "count the sixes", "all dice", "all dice", "25 points",
+                          "30 points", "40 points", "50 points", "all dice"},
+            .scored = "used",
+            .point = "point",
+            .points = "points",
+        },
 };
 
 }  // namespace kwibo

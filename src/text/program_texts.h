@@ -9,6 +9,7 @@
 #include "platform/pc/screen.h"
 #include "text/draw_text.h"
 #include "text/glyph_table.h"
+#include "text/spoken_words.h"
 
 namespace kwibo {
 
@@ -81,6 +82,9 @@ struct ProgramTexts {
   PlacedText play_again;
   PlacedText yes_button;
   PlacedText no_button;
+
+  // What the screens say in words besides their drawn texts.
+  SpokenWords spoken;
 };
 
 extern const ProgramTexts kDutchTexts;

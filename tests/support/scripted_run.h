@@ -6,6 +6,7 @@
 #include "platform/memory/memory_machine.h"
 #include "platform/pc/screen.h"
 #include "platform/util/geometry.h"
+#include "text/language.h"
 
 namespace kwibo::testing {
 
@@ -21,6 +22,7 @@ struct ScriptedRun {
   void Run();
 
   MemoryMachine machine;
+  Language language = Language::kDutch;
   std::optional<int> status;
 };
 

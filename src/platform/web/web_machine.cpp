@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/contract/machine_observer.h"
+#include "platform/util/screen_description.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_speaker.h"
@@ -44,8 +45,9 @@ class WebMachine : public WindowMachine {
 
   void Beep() override { speaker_.Beep(); }
   double SecondsSinceMidnight() override { return web_page::LocalSecondsSinceMidnight(); }
-  void ClickTargets(const Rect* areas, std::size_t count) override {
-    web_page::SetClickTargets({areas, count});
+  // The targets' areas outline what a finger is over.
+  void DescribeScreen(const ScreenDescription& screen) override {
+    web_page::SetClickTargets(screen.targets);
   }
 
  private:

@@ -95,12 +95,14 @@ void PutPicture(const std::uint32_t* rgba, int width, const Rect& rect) {
   kwibo_put_picture(rgba, width, rect.x1, rect.y1, rect.width(), rect.height());
 }
 
-void SetClickTargets(std::span<const Rect> areas) {
+void SetClickTargets(std::span<const NamedTarget> targets) {
   std::vector<int> corners;
-  corners.reserve(4 * areas.size());
-  for (const Rect& area : areas)
+  corners.reserve(4 * targets.size());
+  for (const NamedTarget& target : targets) {
+    const Rect& area = target.area;
     corners.insert(corners.end(), {area.x1, area.y1, area.x2, area.y2});
-  kwibo_set_click_targets(corners.data(), areas.size());
+  }
+  kwibo_set_click_targets(corners.data(), targets.size());
 }
 
 void PrintLine(std::string_view line) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/util/geometry.h"
+#include "platform/util/screen_description.h"
 #include "platform/window/arrow_cursor.h"
 #include "platform/window/window_scale.h"
 
@@ -42,7 +43,7 @@ void PlacePicture(const Rect& viewport);
 void PutPicture(const std::uint32_t* rgba, int width, const Rect& rect);
 
 // The areas the screen's clicks act on, in screen pixels.
-void SetClickTargets(std::span<const Rect> areas);
+void SetClickTargets(std::span<const NamedTarget> targets);
 
 // A line on the terminal; errors also go to the browser's console.
 void PrintLine(std::string_view line);
