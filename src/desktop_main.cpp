@@ -13,10 +13,10 @@
 #include "app/die_icon.h"
 #include "app/font_search.h"
 #include "app/screen_loop.h"
-#include "platform/sdl/console_line.h"
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/run_with_sdl.h"
 #include "platform/sdl/standard_descriptors.h"
+#include "platform/util/console_line.h"
 
 namespace {
 

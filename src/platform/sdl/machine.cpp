@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/sdl/console_line.h"
 #include "platform/sdl/error.h"
+#include "platform/util/console_line.h"
 #include "platform/util/time_of_day.h"
 
 namespace kwibo {

@@ -1,4 +1,4 @@
-#include "platform/sdl/console_line.h"
+#include "platform/util/console_line.h"
 
 namespace kwibo {
 
