@@ -15,8 +15,8 @@
 #include "app/screen_loop.h"
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/run_with_sdl.h"
-#include "platform/sdl/standard_descriptors.h"
 #include "platform/util/console_line.h"
+#include "platform/util/standard_descriptors.h"
 
 namespace {
 

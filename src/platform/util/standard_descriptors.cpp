@@ -1,4 +1,4 @@
-#include "platform/sdl/standard_descriptors.h"
+#include "platform/util/standard_descriptors.h"
 
 #include <fcntl.h>
 #include <unistd.h>
