@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/sdl/arrow_cursor.h"
+#include "platform/sdl/sdl_arrow_cursor.h"
 
 namespace kwibo {
 

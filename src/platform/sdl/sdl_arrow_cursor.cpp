@@ -1,4 +1,4 @@
-#include "platform/sdl/arrow_cursor.h"
+#include "platform/sdl/sdl_arrow_cursor.h"
 
 #include "platform/window/arrow_cursor.h"
 
