@@ -12,7 +12,7 @@
 
 #include "platform/contract/program_error.h"
 #include "platform/sdl/error.h"
-#include "platform/sdl/machine.h"
+#include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/stop_signals.h"
 #include "platform/sdl/x11_errors.h"
 #include "platform/util/console_line.h"

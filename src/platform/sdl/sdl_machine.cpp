@@ -1,4 +1,4 @@
-#include "platform/sdl/machine.h"
+#include "platform/sdl/sdl_machine.h"
 
 #include <cerrno>
 #include <chrono>
