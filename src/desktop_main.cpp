@@ -1,5 +1,4 @@
-// The desktop program's entry: the command line, the font search, and the
-// game in an SDL window.
+// The desktop program's entry: the command line, the font search, the game in an SDL window.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// RunWithSdl: SDL set up around the program and taken down after it.
 #include "platform/sdl/run_with_sdl.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// The desktop machine: SDL's events turned into input, the pointer held.
 #include "platform/sdl/sdl_machine.h"
 
 #include <cerrno>

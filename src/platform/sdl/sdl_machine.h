@@ -1,3 +1,4 @@
+// SdlMachine: the program's machine in an SDL window.
 #pragma once
 
 #include <SDL.h>

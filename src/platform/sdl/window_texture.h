@@ -1,3 +1,4 @@
+// WindowTexture: the picture through SDL's renderer, for Wayland.
 #pragma once
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// A line written to a standard stream and flushed.
 #include "platform/util/console_line.h"
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// The closed standard descriptors taken with /dev/null.
 #include "platform/util/standard_descriptors.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// The machine in a browser page, and RunInBrowser.
 #include "platform/web/web_machine.h"
 
 #include <chrono>

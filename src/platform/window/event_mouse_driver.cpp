@@ -1,3 +1,4 @@
+// The mouse driver fed by a window's input events.
 #include "platform/window/event_mouse_driver.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// EventMouseDriver, and PointerWindow: what it needs of its window.
 #pragma once
 
 #include <deque>

@@ -1,3 +1,4 @@
+// InputEvent: one of the program's own input events.
 #pragma once
 
 #include <cstdint>

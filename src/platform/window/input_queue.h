@@ -1,3 +1,4 @@
+// InputQueue: the window's input events, posted by the backend, popped by the driver.
 #pragma once
 
 #include <deque>

@@ -1,3 +1,4 @@
+// The rules every window's machine keeps: presents, tones and waits.
 #include "platform/window/window_machine.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// WindowMachine: what every machine with a real window does the same way.
 #pragma once
 
 #include <optional>
