@@ -1,3 +1,4 @@
+// The game screen and its dialog put in words from the game's state.
 #include "access/game_words.h"
 
 #include <string_view>

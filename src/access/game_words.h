@@ -1,3 +1,4 @@
+// The game screen and its dialog in words: targets, lines and the news of a turn.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// A page's texts and example dice sorted into lines as a player reads them.
 #include "access/page_lines.h"
 
 #include <algorithm>

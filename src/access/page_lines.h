@@ -1,3 +1,4 @@
+// A page of texts and example dice in reading order, line by line.
 #pragma once
 
 #include <span>

@@ -1,3 +1,4 @@
+// ScreenNarrator: which screen waits, what changed since, told to the machine.
 #include "access/screen_narrator.h"
 
 #include <utility>
@@ -25,7 +26,7 @@ bool ScreenNarrator::IsNew(Shown shown, int page) const {
   return shown != shown_ || page != page_;
 }
 
-void ScreenNarrator::Tell(Shown shown, int page, ScreenDescription screen) {
+void ScreenNarrator::Tell(Shown shown, int page, const ScreenDescription& screen) {
   shown_ = shown;
   page_ = page;
   machine_.DescribeScreen(screen);
@@ -37,7 +38,7 @@ void ScreenNarrator::MainMenuWaits(std::span<const Rect, 4> button_areas) {
     menu.targets.push_back({button_areas[i], SpokenText(texts_.menu_buttons[i].text)});
   }
   if (IsNew(Shown::kMainMenu)) menu.news = Sentences({menu.title});
-  Tell(Shown::kMainMenu, 0, std::move(menu));
+  Tell(Shown::kMainMenu, 0, menu);
 }
 
 void ScreenNarrator::HelpPageWaits(int page, std::span<const ExampleThrow> examples,
@@ -53,7 +54,7 @@ void ScreenNarrator::HelpPageWaits(int page, std::span<const ExampleThrow> examp
                           {buttons.next, std::string(texts_.spoken.next_page)}},
                          {}};
   if (IsNew(Shown::kHelpPage, page)) help.news = PageNews(help);
-  Tell(Shown::kHelpPage, page, std::move(help));
+  Tell(Shown::kHelpPage, page, help);
 }
 
 void ScreenNarrator::InfoWaits(const PlacedText& maker_name, const Rect& anywhere) {
@@ -64,7 +65,7 @@ void ScreenNarrator::InfoWaits(const PlacedText& maker_name, const Rect& anywher
                          {{anywhere, std::string(texts_.spoken.back_to_menu)}},
                          {}};
   if (IsNew(Shown::kInfo)) info.news = PageNews(info);
-  Tell(Shown::kInfo, 0, std::move(info));
+  Tell(Shown::kInfo, 0, info);
 }
 
 std::string ScreenNarrator::GameNews() {
@@ -104,7 +105,7 @@ void ScreenNarrator::TurnWaits() {
     game.news = std::move(news);
   }
   last_game_ = game_;
-  Tell(Shown::kGame, 0, std::move(game));
+  Tell(Shown::kGame, 0, game);
 }
 
 void ScreenNarrator::DialogWaits() {
@@ -116,7 +117,7 @@ void ScreenNarrator::DialogWaits() {
     news.insert(news.end(), dialog.lines.begin(), dialog.lines.end());
     dialog.news = Sentences(news);
   }
-  Tell(Shown::kDialog, 0, std::move(dialog));
+  Tell(Shown::kDialog, 0, dialog);
 }
 
 }  // namespace kwibo

@@ -1,3 +1,4 @@
+// Drawn texts turned into the words a player hears, through the C library's converter.
 #include "access/spoken_text.h"
 
 #include <iconv.h>
@@ -11,7 +12,8 @@ namespace {
 // build's musl alike). A byte it cannot convert, were there one, becomes '?'.
 std::string Utf8FromCp437(std::string_view bytes) {
   const iconv_t converter = iconv_open("UTF-8", "CP437");
-  if (converter == reinterpret_cast<iconv_t>(-1)) {
+  // iconv_open says it failed with (iconv_t)-1.
+  if (converter == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
     std::string ascii(bytes);
     for (char& c : ascii) {
       if (static_cast<unsigned char>(c) >= 0x80) c = '?';

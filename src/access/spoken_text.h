@@ -1,3 +1,4 @@
+// Drawn texts as a player hears them: UTF-8, blanks folded, sentences closed.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// GameWaits: told as the game screen and its dialog begin each wait for a click.
 #pragma once
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// ExampleThrow: the dice a help page shows as an example.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// SpokenWords: what a language says of its screens beside what they draw.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The shortest way round a screen's targets by Tab or Shift+Tab, then Enter.
 #include "support/key_route.h"
 
 namespace kwibo::testing {

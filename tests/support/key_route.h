@@ -1,3 +1,4 @@
+// The keys that take the arrow to a target of a screen and click it.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// ScreenDescription: the screen now shown in words, as the machine is handed it.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The target each key acts on, from the target under the arrow.
 #include "platform/util/target_keys.h"
 
 namespace kwibo {

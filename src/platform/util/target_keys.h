@@ -1,3 +1,4 @@
+// The keys that move the arrow over a screen's targets and click there.
 #pragma once
 
 #include <cstddef>
