@@ -55,8 +55,9 @@ class SdlMachine : public WindowMachine {
   // Turns a native event into the program's own input, or handles it here.
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
-  // The window's own keys: fullscreen, mute and quit. The game is played
-  // with the mouse alone and sees no key.
+  // The window's own keys (fullscreen, mute and quit) and those that drive
+  // the pointer over the screen's targets. The game is played with its mouse
+  // alone and sees no key.
   void HandleKey(const SDL_KeyboardEvent& key);
   void SetFullscreen(bool fullscreen);
   // The pointer follows a new layout of the window: its scale and its hold.

@@ -46,10 +46,6 @@ class WebMachine : public WindowMachine {
 
   void Beep() override { speaker_.Beep(); }
   double SecondsSinceMidnight() override { return web_page::LocalSecondsSinceMidnight(); }
-  // The targets' areas outline what a finger is over.
-  void DescribeScreen(const ScreenDescription& screen) override {
-    web_page::SetClickTargets(screen.targets);
-  }
 
  private:
   // WindowMachine
@@ -69,6 +65,10 @@ class WebMachine : public WindowMachine {
   }
   void StartSound(double frequency_hz, double seconds) override {
     speaker_.Play(frequency_hz, seconds);
+  }
+  // The targets' areas outline what a finger is over.
+  void ScreenDescribed(const ScreenDescription& screen) override {
+    web_page::SetClickTargets(screen.targets);
   }
   // Only a close cuts a tone short, and nothing closes the page under the
   // program: closing its tab ends the program with it.

@@ -169,6 +169,15 @@ KwiboSession::~KwiboSession() {
   return ::testing::AssertionFailure() << "xdotool could not click at " << at.x << "," << at.y;
 }
 
+::testing::AssertionResult KwiboSession::Type(const std::vector<std::string>& keys) {
+  std::vector<std::string> command{"xdotool", "windowactivate", "--sync", std::to_string(window_),
+                                   "key",     "--delay",        "20"};
+  command.insert(command.end(), keys.begin(), keys.end());
+  const CommandResult result = RunCommand(command, {"DISPLAY=" + display_->name()});
+  if (result.status == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "xdotool could not type: " << result.error;
+}
+
 ::testing::AssertionResult KwiboSession::Play(const std::string& what, Point at) {
   clicks_.push_back(at);
   const ::testing::AssertionResult clicked = Click(at);

@@ -73,6 +73,10 @@ class KwiboSession {
 
   // Moves the pointer over the screen point and clicks, as a person does.
   ::testing::AssertionResult Click(Point at);
+  // Presses the keys, as xdotool names them ("Tab", "shift+Tab", "Return"),
+  // one after another into the window, which the window manager gives the
+  // focus first (SessionSetup::window_manager; X11 only).
+  ::testing::AssertionResult Type(const std::vector<std::string>& keys);
   // Counts a click the test made itself (moving the pointer its own way) at
   // the screen point.
   void Clicked(Point at) { clicks_.push_back(at); }
