@@ -101,7 +101,8 @@ std::vector<std::string> TotalLines(const ProgramTexts& texts, const GameState& 
 
 ScreenDescription DescribeGameScreen(const ProgramTexts& texts, const GameState& state,
                                      const SheetPoints& points) {
-  ScreenDescription screen{std::string(texts.spoken.game), {StatusText(texts, state)}, {}, {}};
+  ScreenDescription screen{.title = std::string(texts.spoken.game),
+                           .lines = {StatusText(texts, state)}};
   for (std::string& line : TotalLines(texts, state)) screen.lines.push_back(std::move(line));
   for (int row = 1; row <= kRowCount; ++row) {
     screen.targets.push_back({SheetRow(row).click_band, RowName(texts, state, points, row)});
@@ -115,12 +116,11 @@ ScreenDescription DescribeGameScreen(const ProgramTexts& texts, const GameState&
 }
 
 ScreenDescription DescribeDialog(const ProgramTexts& texts, const GameState& state) {
-  return {
-      std::string(texts.spoken.dialog),
-      {SpokenText(texts.final_score.With(FormatScore(state.GrandTotal))),
-       SpokenText(texts.score_reached.text), SpokenText(texts.play_again.text)},
-      {{kYesArea, SpokenText(texts.yes_button.text)}, {kNoArea, SpokenText(texts.no_button.text)}},
-      {}};
+  return {.title = std::string(texts.spoken.dialog),
+          .lines = {SpokenText(texts.final_score.With(FormatScore(state.GrandTotal))),
+                    SpokenText(texts.score_reached.text), SpokenText(texts.play_again.text)},
+          .targets = {{kYesArea, SpokenText(texts.yes_button.text)},
+                      {kNoArea, SpokenText(texts.no_button.text)}}};
 }
 
 std::string ThrowNews(const ProgramTexts& texts, const GameState& state) {

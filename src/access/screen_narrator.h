@@ -51,7 +51,8 @@ class ScreenNarrator final : public GameWaits {
   // Whether the screen waiting now was not the one of the last wait: then
   // its name and lines are the news.
   bool IsNew(Shown shown, int page = 0) const;
-  void Tell(Shown shown, int page, const ScreenDescription& screen);
+  // Hands the machine the screen, in the language of the texts.
+  void Tell(Shown shown, int page, ScreenDescription& screen);
   // What changed on the game screen since its last wait (a throw, a die kept
   // or released, a row scored); a scored row's points are kept for the sheet.
   std::string GameNews();

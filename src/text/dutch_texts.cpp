@@ -136,6 +136,7 @@ constexpr ProgramTexts kDutchTexts{
     // the e with a diaeresis.
     .spoken =
         {
+            .language = "nl",
             .main_menu = "Hoofdmenu",
             .help = "Help",
             .info = "Informatie",

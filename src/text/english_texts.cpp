@@ -135,6 +135,7 @@ constexpr ProgramTexts kEnglishTexts{
     .no_button = {"NO", {354, 242}, 2, 2},
     .spoken =
         {
+            .language = "en",
             .main_menu = "Main menu",
             .help = "Help",
             .info = "Information",

@@ -13,6 +13,9 @@ namespace kwibo {
 // never for the program's font. What a screen draws it says in its drawn
 // words, from the language's other texts.
 struct SpokenWords {
+  // The language's tag, as a speech server or a page names it: "nl".
+  std::string_view language;
+
   // The screens' names.
   std::string_view main_menu;
   std::string_view help;

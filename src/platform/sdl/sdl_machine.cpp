@@ -41,6 +41,7 @@ SdlMachine::SdlMachine(WindowSettings settings, MachineObserver& observer)
       settings_(std::move(settings)),
       window_(std::make_unique<SdlWindow>(settings_.scaling)) {
   speaker_.SetMuted(settings_.muted);
+  if (settings_.speech) speech_ = std::make_unique<Speech>();
 }
 
 void SdlMachine::OpenGraphics() {

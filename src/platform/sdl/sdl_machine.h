@@ -12,6 +12,7 @@
 #include "platform/sdl/speaker.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_pointer.h"
+#include "platform/speech/speech.h"
 #include "platform/window/held_pointer.h"
 #include "platform/window/window_machine.h"
 #include "platform/window/window_settings.h"
@@ -44,6 +45,10 @@ class SdlMachine : public WindowMachine {
     speaker_.Play(frequency_hz, seconds);
   }
   void StopSound() override { speaker_.Silence(); }
+  void ScreenDescribed(const ScreenDescription& screen) override { language_ = screen.language; }
+  void Say(std::string_view sentence) override {
+    if (speech_) speech_->Say(sentence, language_);
+  }
 
   // PointerWindow, through WindowMachine
   void ShowPointer(bool visible) override;
@@ -82,6 +87,9 @@ class SdlMachine : public WindowMachine {
   // Whether the mouse driver shows the pointer.
   bool pointer_shown_ = false;
   bool console_lost_ = false;  // a line failed to reach standard output
+  // With --speech; in the language of the screen last described.
+  std::unique_ptr<Speech> speech_;
+  std::string language_;
 };
 
 }  // namespace kwibo

@@ -22,20 +22,22 @@ struct NamedTarget {
 // as elements over the picture and a live region, the desktop speaks it. The
 // game itself never reads it. Every text is UTF-8 in the player's language.
 struct ScreenDescription {
+  // The language of every text here, as a language tag: "nl", "en".
+  std::string language{};
   // The screen's name: "Hoofdmenu", "Help", "Spel", ...
-  std::string title;
+  std::string title{};
   // What the screen shows besides its targets, in reading order: the status
   // and the totals of the game, the lines of a help page (an example's dice
   // within its line), the dialog's total and question.
-  std::vector<std::string> lines;
+  std::vector<std::string> lines{};
   // Every place that takes a click, in reading order: the order Tab follows.
   // Their areas do not overlap.
-  std::vector<NamedTarget> targets;
+  std::vector<NamedTarget> targets{};
   // What changed since the last description, in a sentence or a few: on a new
   // screen its name and its lines, after a throw the throw's number and the
   // five values with the kept ones, after a scoring the row, its points and
   // the totals. Empty when the wait follows a click that changed nothing.
-  std::string news;
+  std::string news{};
 };
 
 }  // namespace kwibo
