@@ -2,6 +2,8 @@
 #include "platform/speech/speech.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
+#include <signal.h>
 #include <speech-dispatcher/libspeechd.h>
 
 #include <chrono>
@@ -76,6 +78,12 @@ void Speech::Say(std::string_view sentence, std::string_view language) {
 }
 
 void Speech::Talk(const std::shared_ptr<Mailbox>& mailbox) {
+  // A server gone away makes the library write into a closed socket: that
+  // write fails, and signals nothing to the program.
+  sigset_t pipe_signal;
+  sigemptyset(&pipe_signal);
+  sigaddset(&pipe_signal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
   Speechd speechd;
   SPDConnection* connection = nullptr;
   if (const std::optional<std::string> failure = speechd.Load()) {
