@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/util/target_keys.h"
 #include "support/key_route.h"
 #include "support/window/farewell.h"
 #include "support/window/kwibo_session.h"
@@ -38,9 +39,14 @@ std::vector<std::string> KeyNames(const std::vector<TargetKey>& keys, bool arrow
   return names;
 }
 
-constexpr Point RowMiddle(std::size_t row) {  // row 0 to 12
+// The band of row 0 to 12 of the sheet that picks it, and its middle.
+constexpr Rect RowBand(std::size_t row) {
   const int r = static_cast<int>(row) + 1;
-  return {175, r <= 6 ? 18 * r + 61 : 18 * r + 133};
+  return r <= 6 ? Rect{10, 18 * r + 54, 340, 18 * r + 69}
+                : Rect{10, 18 * r + 125, 340, 18 * r + 141};
+}
+constexpr Point RowMiddle(std::size_t row) {
+  return Middle(RowBand(row));
 }
 
 TEST(KeysAloneWindow, PlayAWholeGameThenNeeAndEinde) {
@@ -51,7 +57,8 @@ TEST(KeysAloneWindow, PlayAWholeGameThenNeeAndEinde) {
   // The arrow starts over SPELEN.
   ASSERT_TRUE(session.Type(KeyNames(KeysToClick(4, 0, 0), false)));
   session.Clicked({320, 95});
-  ASSERT_TRUE(session.ShowsAsReplayed("the game, opened by Enter"));
+  // The keys are in use: the target under the arrow is outlined.
+  ASSERT_TRUE(session.ShowsAsReplayed("the game, opened by Enter", std::nullopt, RowBand(1)));
   // SPELEN's middle lies over row 2 of the sheet. A turn's keys are typed in
   // one go: those after the throw wait for it.
   std::size_t at = 1;
@@ -62,14 +69,18 @@ TEST(KeysAloneWindow, PlayAWholeGameThenNeeAndEinde) {
     ASSERT_TRUE(session.Type(KeyNames(turn, row % 2 == 1)));
     session.Clicked({520, 325});
     session.Clicked(RowMiddle(row));
-    ASSERT_TRUE(session.ShowsAsReplayed("turn " + std::to_string(row + 1) + " by keys"));
+    // The dialog after the last turn puts the arrow over neither of its
+    // buttons: nothing is outlined.
+    const std::optional<Rect> outline = row < 12 ? std::optional(RowBand(row)) : std::nullopt;
+    ASSERT_TRUE(session.ShowsAsReplayed("turn " + std::to_string(row + 1) + " by keys",
+                                        std::nullopt, outline));
     at = row;
   }
-  // The dialog puts the arrow over neither button; Shift+Tab goes to NEE,
-  // whose middle lies over INFO in the menu.
+  // Shift+Tab goes to NEE, whose middle lies over INFO in the menu.
   ASSERT_TRUE(session.Type(KeyNames(KeysToClick(2, std::nullopt, 1), false)));
   session.Clicked({370, 255});
-  ASSERT_TRUE(session.ShowsAsReplayed("the menu after NEE"));
+  ASSERT_TRUE(
+      session.ShowsAsReplayed("the menu after NEE", std::nullopt, Rect{170, 230, 470, 280}));
   ASSERT_TRUE(session.Type(KeyNames(KeysToClick(4, 2, 3), false)));
   ExpectFarewell(session.program());
 }

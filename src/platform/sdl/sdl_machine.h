@@ -46,6 +46,9 @@ class SdlMachine : public WindowMachine {
   }
   void StopSound() override { speaker_.Silence(); }
   void ScreenDescribed(const ScreenDescription& screen) override { language_ = screen.language; }
+  void OutlineTarget(const std::optional<Rect>& area) override {
+    if (window_) window_->ShowOutline(area);
+  }
   void Say(std::string_view sentence) override {
     if (speech_) speech_->Say(sentence, language_);
   }

@@ -41,12 +41,19 @@ void WindowMachine::PostEvent(const InputEvent& event) {
   if (event.kind == InputEvent::Kind::kButtonChanged) observer_.ButtonChanged(event.down);
   input_.Post(event);
   if (!keys_in_use_ || event.kind == InputEvent::Kind::kCloseRequested) return;
-  // The mouse takes over from the keys.
-  if (event.kind == InputEvent::Kind::kButtonChanged || !outlined_ ||
-      !outlined_->Contains(event.at)) {
-    keys_in_use_ = false;
-    FollowKeys(event.at);
+  if (event.kind == InputEvent::Kind::kPointerMoved) {
+    // The window tells the moves of the system pointer that keys made, late.
+    for (auto area = keyed_areas_.begin(); area != keyed_areas_.end(); ++area) {
+      if (area->Contains(event.at)) {
+        keyed_areas_.erase(keyed_areas_.begin(), area + 1);
+        return;
+      }
+    }
   }
+  // The mouse takes over from the keys.
+  keys_in_use_ = false;
+  keyed_areas_.clear();
+  FollowKeys(event.at);
 }
 
 void WindowMachine::AwaitPlayer() {
@@ -69,6 +76,7 @@ bool WindowMachine::PostKeys() {
     const NamedTarget& chosen = shown_.targets[*target];
     at = Middle(chosen.area);
     MovePointer(at.x, at.y);
+    keyed_areas_.push_back(chosen.area);
     input_.Post(InputEvent::PointerMoved(at));
     FollowKeys(at);
     if (key != TargetKey::kPress) {

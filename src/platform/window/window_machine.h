@@ -42,7 +42,7 @@ namespace kwibo {
 // mouse driver gets input events as a pointer makes them, and the game sees
 // its mouse. A key pressed during a throw waits for the throw. While keys
 // are in use, the target under the pointer is outlined; a move of the mouse
-// off it, or a press of its buttons, ends that.
+// that no key made, or a press of its buttons, ends that.
 class WindowMachine : public Machine, private PointerWindow {
  public:
   using Clock = ToneSchedule::Clock;
@@ -109,6 +109,9 @@ class WindowMachine : public Machine, private PointerWindow {
   ScreenDescription shown_;
   std::deque<TargetKey> keys_;
   bool keys_in_use_ = false;
+  // The targets keys put the system pointer over, whose moves the window has
+  // yet to tell; oldest first.
+  std::deque<Rect> keyed_areas_;
   std::optional<Rect> outlined_;
 };
 

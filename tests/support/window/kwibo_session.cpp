@@ -50,6 +50,15 @@ void DrawArrow(Screen& screen, Point tip) {
   }
 }
 
+// The outline of the target the keys are on, as the window draws it at scale
+// 1: from the outside in, a black ring, two yellow, a black one.
+void DrawKeyOutline(Screen& screen, const Rect& target) {
+  const Colour rings[] = {vga::kBlack, vga::kYellow, vga::kYellow, vga::kBlack};
+  for (int out = 4; out >= 1; --out) {
+    screen.Box(target.x1 - out, target.y1 - out, target.x2 + out, target.y2 + out, rings[4 - out]);
+  }
+}
+
 std::string Saved(const RgbImage& picture, const std::string& tag) {
   const std::string path = "/tmp/kwibo-" + tag + "-" + std::to_string(::getpid()) + ".ppm";
   WritePpm(picture, path);
@@ -186,7 +195,8 @@ KwiboSession::~KwiboSession() {
 }
 
 ::testing::AssertionResult KwiboSession::ShowsAsReplayed(const std::string& what,
-                                                         std::optional<Point> arrow) {
+                                                         std::optional<Point> arrow,
+                                                         std::optional<Rect> key_outline) {
   if (seeds_.empty()) return ::testing::AssertionFailure() << "no seed is left at " << what;
   std::vector<std::unique_ptr<ScriptedRun>> runs;
   std::vector<Screen> screens;
@@ -194,6 +204,7 @@ KwiboSession::~KwiboSession() {
     runs.push_back(ReplayedRun(clicks_, seed));
     screens.push_back(runs.back()->machine.screen());
     if (arrow) DrawArrow(screens.back(), *arrow);
+    if (key_outline) DrawKeyOutline(screens.back(), *key_outline);
   }
   if (runs.front()->status) {
     return ::testing::AssertionFailure() << "the in-memory program ended before " << what;

@@ -87,9 +87,12 @@ class KwiboSession {
   // one of the seeds still possible; drops the seeds that do not agree. A
   // step the window does not show in time fails; its last screenshot and the
   // screen expected are saved for a person to look at. With `arrow`, the
-  // program's own arrow shows too, its tip on that screen pixel.
+  // program's own arrow shows too, its tip on that screen pixel; with
+  // `key_outline`, the outline of the target the keys are on around that area
+  // (at scale 1).
   ::testing::AssertionResult ShowsAsReplayed(const std::string& what,
-                                             std::optional<Point> arrow = std::nullopt);
+                                             std::optional<Point> arrow = std::nullopt,
+                                             std::optional<Rect> key_outline = std::nullopt);
 
   // Waits until `differs` finds nothing wrong with a screenshot (it says what
   // is wrong, or nothing); shot() is then that screenshot.
