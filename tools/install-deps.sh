@@ -22,7 +22,8 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11
                xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
                clang-14 libclang-rt-14-dev console-setup-linux libpng-dev clang-tidy clang-format
                dpkg-dev file lintian desktop-file-utils appstream)
-web_packages=(cmake make emscripten python3)
+# brotli: the page's compressed copies (gzip, the other, is essential to Debian).
+web_packages=(cmake make emscripten brotli python3)
 web_test_packages=(chromium)
 # debootstrap: tools/fresh_debian.sh makes a minimal Debian 12 with it.
 fresh_packages=(debootstrap)

@@ -6,6 +6,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/../packaging/project_version.cmake)
 set(templates index.html service_worker.js)
 file(GLOB_RECURSE served RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM served ${templates})
+# The compressed copies are made from the stamped files, after this.
+list(FILTER served EXCLUDE REGEX "\\.(gz|br)$")
 list(SORT served)
 set(digests "")
 foreach(name IN LISTS served)
