@@ -31,8 +31,7 @@ web: deps-web
 	cmake --build $(WEB_BUILD) -j$(JOBS)
 
 run-web: web
-	@echo "KWIBO in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+	python3 tools/serve_page.py --port $(WEB_PORT) $(WEB_BUILD)/site
 
 bench: deps-test build
 	bash bench/run.sh $(BUILD)
