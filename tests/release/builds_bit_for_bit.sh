@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Makes the release of the commit checked out twice, one after the other, in
-# folders of other depths, time zones, locales and umasks, and compares them:
-# every file the same bytes, SHA256SUMS checking out, and in the archives what
-# a release holds (docs/PACKAGING.md). A difference is shown by diffoscope
-# where it is installed.
-#   builds_bit_for_bit.sh SOURCE_FOLDER WORK_FOLDER
+# folders of other depths, time zones, locales and umasks, the second by
+# another user where this is root (nobody, if it can read the checkout), and
+# compares them: every file the same bytes, SHA256SUMS checking out, and in
+# the archives what a release holds (docs/PACKAGING.md). A difference is shown
+# by diffoscope where it is installed.
+#   builds_bit_for_bit.sh SOURCE_FOLDER
 # Status 77 (skipped) outside a git checkout or without emscripten.
 set -euo pipefail
 source_folder=$1
-work=$2
 
 if ! git -C "$source_folder" rev-parse --verify -q HEAD >/dev/null; then
   echo "$source_folder is no git checkout: there is no commit to release"
@@ -22,14 +22,35 @@ fail() {
   echo "$*" >&2
   exit 1
 }
+work=$(mktemp -d "${TMPDIR:-/tmp}/kwibo-bit-for-bit.XXXXXX")
+chmod 755 "$work"
+trap 'rm -rf "$work"' EXIT
 
-rm -rf "$work"
-# Each release in a folder of its own, its temporary files there too.
+# The other user: nobody, where this is root and nobody can read the checkout
+# (git reads one that another user owns only with leave: safe.directory).
+other=()
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+  other=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups
+         env GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0='*')
+  if ! "${other[@]}" git -C "$source_folder" archive HEAD >/dev/null 2>&1; then
+    echo "nobody cannot read $source_folder: both releases are made by $(id -un)"
+    other=()
+  fi
+fi
+
+# release FOLDER UMASK same|other VARIABLE=VALUE...: one release in a folder
+# of its own, with its temporary files and its home there.
 release() {
-  local folder=$1
-  shift
-  mkdir -p "$folder"
-  if ! (cd "$folder" && env "$@" TMPDIR="$folder" JOBS=4 \
+  local folder=$1 mask=$2 user=$3
+  shift 3
+  local run=(env)
+  (umask 022 && mkdir -p "$folder")
+  if [ "$user" = other ] && [ ${#other[@]} -ne 0 ]; then
+    chown nobody "$folder"
+    run=("${other[@]}")
+  fi
+  if ! (cd "$folder" && umask "$mask" &&
+        "${run[@]}" "$@" HOME="$folder" TMPDIR="$folder" JOBS=4 \
           bash "$source_folder/tools/make_release.sh" HEAD "$folder/dist") >"$folder/release.log" 2>&1; then
     cat "$folder/release.log" >&2
     fail "the release in $folder failed"
@@ -37,8 +58,8 @@ release() {
 }
 one=$work/one
 two=$work/two/a/folder/further/down
-(umask 022 && release "$one" TZ=UTC LC_ALL=C)
-(umask 077 && release "$two" TZ=XYZ-14 LC_ALL=C.UTF-8)
+release "$one" 022 same TZ=UTC LC_ALL=C
+release "$two" 077 other TZ=XYZ-14 LC_ALL=C.UTF-8
 
 different=()
 for file in "$one"/dist/*; do
@@ -76,4 +97,3 @@ done
 grep -q "\"version\": \"$version\"" "$site/kwibo.webmanifest" || fail "the manifest is not of $version"
 grep -q "^var CACHE = 'kwibo-$version-[0-9a-f]\{16\}';" "$site/service_worker.js" ||
   fail "the service worker's cache is not named after $version"
-rm -rf "$work"
