@@ -6,6 +6,7 @@
 #                          build and the browser to test it in
 #   install-deps.sh web    what building the browser page and serving it need
 #   install-deps.sh release  what making a release needs: both builds, git and cpack's
+#   install-deps.sh reprotest  that, and Debian's reprotest with what its variations need
 #   install-deps.sh fresh  what tools/fresh_debian.sh needs to make a minimal Debian
 set -euo pipefail
 
@@ -27,6 +28,9 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11
 # brotli: the page's compressed copies (gzip, the other, is essential to Debian).
 web_packages=(cmake make emscripten brotli python3)
 release_packages=(git dpkg-dev file)
+# faketime, disorderfs and locales-all: reprotest's variations of the time, the
+# order of a folder's files and the locale; diffoscope-minimal shows a difference.
+reprotest_packages=(reprotest faketime disorderfs locales-all diffoscope-minimal)
 web_test_packages=(chromium)
 # debootstrap: tools/fresh_debian.sh makes a minimal Debian 12 with it.
 fresh_packages=(debootstrap)
@@ -36,8 +40,10 @@ case "${1:-run}" in
   test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}") ;;
   web) wanted=("${web_packages[@]}") ;;
   release) wanted=("${run_packages[@]}" "${web_packages[@]}" "${release_packages[@]}") ;;
+  reprotest) wanted=("${run_packages[@]}" "${web_packages[@]}" "${release_packages[@]}"
+                     "${reprotest_packages[@]}") ;;
   fresh) wanted=("${fresh_packages[@]}") ;;
-  *) echo "usage: $0 run|test|web|release|fresh" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|web|release|reprotest|fresh" >&2; exit 2 ;;
 esac
 
 missing=()
