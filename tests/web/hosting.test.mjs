@@ -24,7 +24,9 @@ const kKeptForGood = 'public, max-age=31536000, immutable';
 async function Serve(folder) {
   const server = spawn(
       'python3', [path.join(sourceFolder, 'tools', 'serve_page.py'), '--port', '0', folder],
-      {stdio: ['ignore', 'pipe', 'ignore']});
+      // A group of its own, so that stopping it stops the Python that a
+      // wrapper (pyenv's) may have started for it.
+      {stdio: ['ignore', 'pipe', 'ignore'], detached: true});
   const lines = readline.createInterface({input: server.stdout});
   const url = await new Promise((resolve, reject) => {
     server.on('exit', (status) => reject(new Error(`serve_page.py ended with status ${status}`)));
@@ -38,7 +40,7 @@ async function Serve(folder) {
     close: () => new Promise((resolve) => {
       server.removeAllListeners('exit');
       server.on('exit', resolve);
-      server.kill();
+      process.kill(-server.pid);
     }),
   };
 }
