@@ -102,7 +102,9 @@ test('the browser plays from the brotli copies; stamped files are kept, the rest
      async () => {
        const context = await browser.newContext({viewport: {width: 640, height: 480}});
        const responses = new Map();
+       // The page's own requests (its service worker asks again for some).
        context.on('response', async (response) => {
+         if (response.request().serviceWorker()) return;
          const address = new URL(response.url());
          responses.set(address.pathname + address.search, await response.allHeaders());
        });
