@@ -1,7 +1,7 @@
 // Keeps the page's files so that, after one visit, the game starts without
-// the network. The cache is named after this build's stamp (a digest of its
-// files), so a new build served in the same place installs a cache of its
-// own and the old one is removed.
+// the network. The cache is named after the version and this build's stamp (a
+// digest of its files), so a new build served in the same place installs a
+// cache of its own and the old one is removed.
 //
 // The page itself is asked of the network first: a new build's page reaches
 // the player at the next visit, and asks for that build's files by their
@@ -9,7 +9,7 @@
 // change, so they come from the cache first.
 'use strict';
 
-var CACHE = 'kwibo-@KWIBO_BUILD@';
+var CACHE = 'kwibo-@KWIBO_VERSION@-@KWIBO_BUILD@';
 var STAMP = '@KWIBO_BUILD_QUERY@';
 var FILES = [
   './',

@@ -30,7 +30,9 @@ async function Terminal(page) {
 test(
     'the folder holds the page, the program and the font; the page asks for nothing else',
     async () => {
-      assert.deepEqual(fs.readdirSync(site).sort(), [
+      // Beside the compressed copies of its files (hosting.test.mjs).
+      const files = fs.readdirSync(site).filter((name) => !/\.(gz|br)$/.test(name));
+      assert.deepEqual(files.sort(), [
         'icons', 'index.html', 'kwibo.js', 'kwibo.wasm', 'kwibo.webmanifest', 'service_worker.js',
         'system.cpf', 'system.cpf.NOTICE'
       ]);
