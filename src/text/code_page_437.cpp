@@ -1,4 +1,4 @@
-#include "make_font/cp437.h"
+#include "text/code_page_437.h"
 
 namespace kwibo::tools {
 
