@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/languages.h"
 #include "game/game_context.h"
 #include "game/game_state.h"
 #include "mouse/mouse_services.h"
@@ -9,7 +10,6 @@
 #include "platform/pc/screen.h"
 #include "platform/util/random_numbers.h"
 #include "text/glyph_table.h"
-#include "text/language.h"
 #include "text/program_texts.h"
 
 namespace kwibo {
@@ -20,11 +20,11 @@ inline constexpr const char* kFontFileName = "system.cpf";
 // Everything that lives for the whole run. main makes one; a test may make as
 // many as it likes, one per machine.
 struct Program {
-  explicit Program(Machine& machine_in, Language language = Language::kDutch)
+  explicit Program(Machine& machine_in, const Language& language = DefaultLanguage())
       : machine(machine_in),
         screen(machine_in.screen()),
         mouse(machine_in.mouse_driver()),
-        texts(TextsOf(language)) {}
+        texts(language.texts) {}
 
   GameContext game_context() { return {machine, screen, glyphs, mouse, random, game, texts}; }
 

@@ -18,7 +18,7 @@ struct GameContext {
   Mouse& mouse;
   RandomNumbers& random;
   GameState& state;
-  const ProgramTexts& texts = kDutchTexts;
+  const ProgramTexts& texts;
 };
 
 // Where the game screen hands control when it ends.

@@ -76,6 +76,8 @@ constexpr HelpLine kPage4[] = {
     {{}, {"Dit levert u hier 6 + 4 + 2 x 2 + 1 = 15 punten op.", {10, 274}}},
 };
 
+constexpr PlayInWords kPlayIn[] = {{"en", "In het Engels spelen"}};
+
 // The sheet's labels: the row's name from x 13, its rule from x 139.
 constexpr SheetLineLabels Labels(std::string_view left, std::string_view right, int y) {
   return {{left, {13, y}}, {right, {139, y}}};
@@ -131,6 +133,15 @@ constexpr ProgramTexts kDutchTexts{
     .play_again = {"WILT U NOG EEN KEER ?", {225, 214}},
     .yes_button = {"JA", {253, 242}, 2, 2},
     .no_button = {"NEE", {346, 242}, 2, 2},
+    .page = {.full_screen = "Volledig scherm",
+             .play_again = "Opnieuw spelen",
+             .turn_device = "Draai je toestel een kwartslag: dan wordt het spel groter.",
+             .languages = "Taal",
+             .in_this_language = "Het spel in het Nederlands"},
+    .desktop = {.generic_name = "Dobbelspel",
+                .comment = "Gooi dertien keer met vijf dobbelstenen en vul het scoreblad",
+                .keywords = "dobbelen;dobbelstenen;spel;",
+                .play_in = kPlayIn},
 };
 
 }  // namespace kwibo

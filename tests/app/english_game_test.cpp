@@ -12,6 +12,7 @@
 #include "app/help_pages.h"
 #include "app/help_viewer.h"
 #include "app/info_screen.h"
+#include "app/languages.h"
 #include "app/screen_loop.h"
 #include "game/format_score.h"
 #include "platform/memory/memory_machine.h"
@@ -19,11 +20,14 @@
 #include "support/click_points.h"
 #include "support/text_cells.h"
 #include "support/tour_player.h"
-#include "text/language.h"
 #include "text/load_font.h"
 
 namespace kwibo::testing {
 namespace {
+
+const Language& English() {
+  return *LanguageNamed("en");
+}
 
 // The English buttons stand where the Dutch ones do.
 constexpr Point kPlay = click::kSpelen, kHelp = click::kHelp, kInfo = click::kInfo,
@@ -34,7 +38,7 @@ constexpr Point kThrow = click::kDobbellen, kYes = click::kJa, kNo = click::kNee
 // The program in one language after the clicks, stopped at the next wait for
 // a click or at its end.
 struct GameRun {
-  GameRun(Language language, const std::vector<Point>& clicks, bool mouse_present = true)
+  GameRun(const Language& language, const std::vector<Point>& clicks, bool mouse_present = true)
       : machine(std::make_unique<MemoryMachine>(mouse_present)) {
     for (const Point& click : clicks) machine->mouse().Click(click.x, click.y);
     try {
@@ -70,7 +74,7 @@ std::vector<Shown> HelpPageTexts(const ProgramTexts& texts, int page) {
   Colour colour = vga::kBlack;
   for (const HelpLine& line : texts.help_pages[static_cast<std::size_t>(page - 1)]) {
     if (line.colour) colour = *line.colour;
-    shown.push_back({line.text, colour});
+    if (!line.text.text.empty()) shown.push_back({line.text, colour});
   }
   return shown;
 }
@@ -234,11 +238,11 @@ TEST(EnglishGame, EveryScreenShowsTheEnglishTextsAndIsTheDutchOneBesideThem) {
       {"no: the menu", Concat(WholeGame(), {kNo}), MenuTexts},
   };
   for (const auto& stage : stages) {
-    const GameRun english(Language::kEnglish, stage.clicks);
-    const GameRun dutch(Language::kDutch, stage.clicks);
+    const GameRun english(English(), stage.clicks);
+    const GameRun dutch(DefaultLanguage(), stage.clicks);
     ASSERT_FALSE(english.status.has_value()) << stage.stage << ": the English game ended";
     ASSERT_FALSE(dutch.status.has_value()) << stage.stage << ": the Dutch game ended";
-    const std::vector<Shown> english_texts = stage.texts(kEnglishTexts);
+    const std::vector<Shown> english_texts = stage.texts(English().texts);
     ExpectTextsShown(english.screen(), english_texts, stage.stage);
     EXPECT_EQ(DifferencesBesideTheTexts(english.screen(), dutch.screen(), english_texts,
                                         stage.texts(kDutchTexts)),
@@ -260,19 +264,19 @@ std::optional<int> TotalShown(const Screen& screen, const ProgramTexts& texts) {
 }
 
 TEST(EnglishGame, TheDialogShowsTheDutchGamesTotalInEnglish) {
-  const GameRun english(Language::kEnglish, WholeGame());
-  const GameRun dutch(Language::kDutch, WholeGame());
+  const GameRun english(English(), WholeGame());
+  const GameRun dutch(DefaultLanguage(), WholeGame());
   ASSERT_FALSE(english.status.has_value());
   ASSERT_FALSE(dutch.status.has_value());
   const std::optional<int> total = TotalShown(dutch.screen(), kDutchTexts);
   ASSERT_TRUE(total.has_value()) << "the Dutch dialog shows no total";
-  EXPECT_EQ(TotalShown(english.screen(), kEnglishTexts), total);
-  const std::vector<Shown> english_texts = Dialog(kEnglishTexts, *total);
+  EXPECT_EQ(TotalShown(english.screen(), English().texts), total);
+  const std::vector<Shown> english_texts = Dialog(English().texts, *total);
   ExpectTextsShown(english.screen(), english_texts, "dialog");
-  std::vector<Shown> both_sheets = SheetTexts(kEnglishTexts);
+  std::vector<Shown> both_sheets = SheetTexts(English().texts);
   const std::vector<Shown> dutch_sheet = SheetTexts(kDutchTexts);
   both_sheets.insert(both_sheets.end(), dutch_sheet.begin(), dutch_sheet.end());
-  both_sheets.push_back({kEnglishTexts.ask_for_throw, vga::kYellow});
+  both_sheets.push_back({English().texts.ask_for_throw, vga::kYellow});
   both_sheets.push_back({kDutchTexts.ask_for_throw, vga::kYellow});
   EXPECT_EQ(DifferencesBesideTheTexts(english.screen(), dutch.screen(), english_texts,
                                       Concat(Dialog(kDutchTexts, *total), both_sheets)),
@@ -280,7 +284,7 @@ TEST(EnglishGame, TheDialogShowsTheDutchGamesTotalInEnglish) {
 }
 
 TEST(EnglishGame, QuitSaysGoodbyeInEnglish) {
-  const GameRun english(Language::kEnglish, {kHelp, kHelpMenu, kQuit});
+  const GameRun english(English(), {kHelp, kHelpMenu, kQuit});
   EXPECT_EQ(english.status, 0);
   EXPECT_EQ(english.machine->printed_lines(),
             (std::vector<std::string>{"Adios: see you next time !!!", ""}));
@@ -288,7 +292,7 @@ TEST(EnglishGame, QuitSaysGoodbyeInEnglish) {
 }
 
 TEST(EnglishGame, WithoutAMouseSaysSoInEnglish) {
-  const GameRun english(Language::kEnglish, {}, false);
+  const GameRun english(English(), {}, false);
   EXPECT_EQ(english.status, 1);
   EXPECT_EQ(english.machine->printed_lines(),
             (std::vector<std::string>{"Microsoft mouse not found", ""}));
