@@ -1,26 +1,21 @@
-// The language the game speaks on the page: Dutch, or English when the
-// address asks for it (?lang=en) or the player chose it on an earlier visit.
-// A small NL/EN control beside the page's other controls switches: it keeps
-// the choice for the next visit and opens the page again in that language.
-// The program is told through its command line (--language=), as the
-// desktop's is.
+// The language the game speaks on the page: the first of the game's
+// languages (kwiboLanguages, which the build writes from the program's own
+// list), or another when the address asks for it (?lang=en) or the player
+// chose it on an earlier visit. A small control beside the page's other
+// controls, a button per language, switches: it keeps the choice for the next
+// visit and opens the page again in that language. The program is told
+// through its command line (--language=), as the desktop's is.
 'use strict';
 
 (function() {
-  var LANGUAGES = ['nl', 'en'];
   var STORED = 'kwibo-language';
-  // The page's own words, by element, in each language.
-  var WORDS = {
-    nl: {fullscreen: 'Volledig scherm', again: 'Opnieuw spelen',
-         turn: 'Draai je toestel een kwartslag: dan wordt het spel groter.'},
-    en: {fullscreen: 'Full screen', again: 'Play again',
-         turn: 'Turn your device sideways to make the game bigger.'},
-  };
-  var TITLES = {nl: 'Het spel in het Nederlands', en: 'The game in English'};
 
   function Known(code) {
     code = (code || '').toLowerCase();
-    return LANGUAGES.indexOf(code) >= 0 ? code : null;
+    for (var i = 0; i < kwiboLanguages.length; ++i) {
+      if (kwiboLanguages[i].code === code) return kwiboLanguages[i];
+    }
+    return null;
   }
 
   // Storage a browser refuses (private windows, blocked cookies) keeps nothing.
@@ -40,14 +35,14 @@
   }
 
   var asked = Known(new URLSearchParams(location.search).get('lang'));
-  if (asked) Store(asked);
-  var language = asked || Stored() || 'nl';
+  if (asked) Store(asked.code);
+  var language = asked || Stored() || kwiboLanguages[0];
 
-  Module.arguments = ['--language=' + language];
-  document.documentElement.lang = language;
-  Object.keys(WORDS[language]).forEach(function(id) {
+  Module.arguments = ['--language=' + language.code];
+  document.documentElement.lang = language.code;
+  Object.keys(language.words).forEach(function(id) {
     var element = document.getElementById(id);
-    if (element) element.textContent = WORDS[language][id];
+    if (element) element.textContent = language.words[id];
   });
 
   var controls = document.getElementById('controls');
@@ -55,25 +50,25 @@
   var group = document.createElement('span');
   group.id = 'language';
   group.setAttribute('role', 'group');
-  group.setAttribute('aria-label', language === 'en' ? 'Language' : 'Taal');
+  group.setAttribute('aria-label', language.languages);
   group.style.display = 'flex';
-  LANGUAGES.forEach(function(code) {
+  kwiboLanguages.forEach(function(offered) {
     var button = document.createElement('button');
     button.type = 'button';
-    button.textContent = code.toUpperCase();
-    button.title = TITLES[code];
-    button.lang = code;
-    button.setAttribute('aria-pressed', String(code === language));
-    if (code === language) {
+    button.textContent = offered.code.toUpperCase();
+    button.title = offered.title;
+    button.lang = offered.code;
+    button.setAttribute('aria-pressed', String(offered === language));
+    if (offered === language) {
       // The language in use stands out: its colours turned round.
       button.style.color = '#0000aa';
       button.style.background = '#ff5';
     }
     button.addEventListener('click', function() {
-      if (code === language) return;
-      Store(code);
+      if (offered === language) return;
+      Store(offered.code);
       var address = new URL(location.href);
-      address.searchParams.set('lang', code);
+      address.searchParams.set('lang', offered.code);
       location.assign(address.href);
     });
     group.appendChild(button);
