@@ -24,6 +24,7 @@
 #include "game/game_layout.h"
 #include "game/score_sheet_layout.h"
 #include "platform/pc/screen_frame.h"
+#include "support/language_params.h"
 #include "support/text_cells.h"
 #include "text/draw_button.h"
 #include "text/load_font.h"
@@ -339,20 +340,10 @@ TEST_P(TextFit, TextModeLinesFitOneLineOfTheConsole) {
   }
 }
 
-// Every language, or the translations alone (all but the first, which is Dutch).
-std::vector<const Language*> LanguagesFrom(std::size_t first) {
-  std::vector<const Language*> languages;
-  for (const Language& language : Languages().subspan(first)) languages.push_back(&language);
-  return languages;
-}
-
-std::string NameOf(const ::testing::TestParamInfo<const Language*>& info) {
-  return std::string(info.param->name);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(LanguagesFrom(0)), NameOf);
-INSTANTIATE_TEST_SUITE_P(EveryTranslation, TranslationPlaces, ::testing::ValuesIn(LanguagesFrom(1)),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(EveryLanguage()),
+                         LanguageName);
+INSTANTIATE_TEST_SUITE_P(EveryTranslation, TranslationPlaces,
+                         ::testing::ValuesIn(EveryTranslation()), LanguageName);
 
 }  // namespace
 }  // namespace kwibo::testing
