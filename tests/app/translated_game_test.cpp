@@ -21,6 +21,7 @@
 #include "support/language_params.h"
 #include "support/text_cells.h"
 #include "support/tour_player.h"
+#include "text/code_page_437.h"
 #include "text/load_font.h"
 
 namespace kwibo::testing {
@@ -289,12 +290,12 @@ TEST_P(TranslatedGame, TheExitAndTheMissingMouseSayItInTheLanguage) {
   const GameRun quit(*GetParam(), {kHelp, kHelpMenu, kQuit});
   EXPECT_EQ(quit.status, 0);
   EXPECT_EQ(quit.machine->printed_lines(),
-            (std::vector<std::string>{std::string(texts.farewell), ""}));
+            (std::vector<std::string>{Utf8FromCp437(texts.farewell), ""}));
   EXPECT_FALSE(quit.machine->graphics_open());
   const GameRun no_mouse(*GetParam(), {}, false);
   EXPECT_EQ(no_mouse.status, 1);
   EXPECT_EQ(no_mouse.machine->printed_lines(),
-            (std::vector<std::string>{std::string(texts.no_mouse), ""}));
+            (std::vector<std::string>{Utf8FromCp437(texts.no_mouse), ""}));
   EXPECT_NE(texts.farewell, kDutchTexts.farewell);
   EXPECT_NE(texts.no_mouse, kDutchTexts.no_mouse);
 }
