@@ -10,9 +10,11 @@ namespace kwibo {
 
 std::span<const Language> Languages() {
   static const PlacedTranslation english(kEnglishTranslation);
+  static const PlacedTranslation german(kGermanTranslation);
   static const Language languages[] = {
       {"nl", "Dutch", kDutchTexts},
       {"en", "English", english.texts()},
+      {"de", "German", german.texts()},
   };
   return languages;
 }

@@ -76,7 +76,7 @@ constexpr HelpLine kPage4[] = {
     {{}, {"Dit levert u hier 6 + 4 + 2 x 2 + 1 = 15 punten op.", {10, 274}}},
 };
 
-constexpr PlayInWords kPlayIn[] = {{"en", "In het Engels spelen"}};
+constexpr PlayInWords kPlayIn[] = {{"en", "In het Engels spelen"}, {"de", "In het Duits spelen"}};
 
 // The sheet's labels: the row's name from x 13, its rule from x 139.
 constexpr SheetLineLabels Labels(std::string_view left, std::string_view right, int y) {

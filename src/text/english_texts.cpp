@@ -74,7 +74,7 @@ constexpr std::string_view kPage4[] = {
     "Here this earns you 6 + 4 + 2 x 2 + 1 = 15 points.",
 };
 
-constexpr PlayInWords kPlayIn[] = {{"en", "Play in English"}};
+constexpr PlayInWords kPlayIn[] = {{"en", "Play in English"}, {"de", "Play in German"}};
 
 }  // namespace
 

@@ -37,5 +37,6 @@ using Translation = LanguageTexts<TranslatedText, TranslatedTextAroundNumber, Tr
 
 // The translations, a file each.
 extern const Translation kEnglishTranslation;
+extern const Translation kGermanTranslation;
 
 }  // namespace kwibo

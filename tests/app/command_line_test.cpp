@@ -70,10 +70,10 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
       {{"--language=en"}, Action::kPlay, ""},
       {{"--language=EN"}, Action::kPlay, ""},
       {{"--language", "nl"}, Action::kPlay, ""},
-      {{"--language="}, Action::kRefuse, "unknown language '' (nl or en)"},
-      {{"--language=fr"}, Action::kRefuse, "unknown language 'fr' (nl or en)"},
-      {{"--language=english"}, Action::kRefuse, "unknown language 'english' (nl or en)"},
-      {{"--language"}, Action::kRefuse, "option '--language' needs a value (nl or en)"},
+      {{"--language="}, Action::kRefuse, "unknown language '' (nl, en or de)"},
+      {{"--language=fr"}, Action::kRefuse, "unknown language 'fr' (nl, en or de)"},
+      {{"--language=english"}, Action::kRefuse, "unknown language 'english' (nl, en or de)"},
+      {{"--language"}, Action::kRefuse, "option '--language' needs a value (nl, en or de)"},
   };
   for (const Case& c : cases) {
     std::string line;
