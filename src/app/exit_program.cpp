@@ -1,3 +1,4 @@
+// The exit: text mode and the farewell line.
 #include "app/exit_program.h"
 
 #include "text/code_page_437.h"

@@ -1,3 +1,4 @@
+// The languages: their codes, names and tables, Dutch first.
 #include "app/languages.h"
 
 #include <algorithm>

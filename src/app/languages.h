@@ -1,3 +1,4 @@
+// The list of the languages the game speaks, the default first.
 #pragma once
 
 #include <span>

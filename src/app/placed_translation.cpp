@@ -1,3 +1,4 @@
+// The rule that puts each translated text where the Dutch one stands.
 #include "app/placed_translation.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// PlacedTranslation: a translation's texts, each where the Dutch one stands.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The table of code page 437's characters, and texts written with it in UTF-8.
 #include "text/code_page_437.h"
 
 namespace kwibo {

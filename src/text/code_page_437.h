@@ -1,3 +1,4 @@
+// The character each code page 437 code shows, and such texts in UTF-8.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The English words, each drawn where the Dutch text stands.
 #include "text/translation.h"
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// The German words, each drawn where the Dutch text stands.
 #include "text/translation.h"
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// A language's texts: placed, as the screens draw them (ProgramTexts), or its words alone.
 #pragma once
 
 #include <array>

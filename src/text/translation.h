@@ -1,3 +1,4 @@
+// Translation: a language's words alone, placed by the Dutch texts.
 #pragma once
 
 #include <span>

@@ -1,3 +1,4 @@
+// The machine in a browser page, and RunInBrowser.
 #include "platform/web/web_machine.h"
 
 #include <chrono>
@@ -73,11 +74,9 @@ class WebMachine : public WindowMachine {
 
   void HandlePendingEvents() override {
     while (const std::optional<web_page::PointerEvent> event = web_page::TakePointerEvent()) {
-      if (event->button == 0) {
-        PointerMoved({event->x, event->y});
-      } else {
-        ButtonChanged(event->button, event->down, {event->x, event->y});
-      }
+      const Point at{event->x, event->y};
+      PostEvent(event->button == 0 ? InputEvent::PointerMoved(at)
+                                   : InputEvent::ButtonChanged(event->button, event->down, at));
     }
   }
   // PointerWindow, through WindowMachine

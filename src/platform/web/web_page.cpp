@@ -1,3 +1,4 @@
+// The page's calls into JavaScript, through EM_JS.
 #include "platform/web/web_page.h"
 
 #include <emscripten/emscripten.h>

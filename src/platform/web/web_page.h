@@ -1,3 +1,4 @@
+// The page the program runs in: the only place that talks to JavaScript.
 #pragma once
 
 #include <array>
