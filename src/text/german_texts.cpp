@@ -17,8 +17,7 @@ constexpr std::string_view kPage1[] = {
     "BEDIENUNG",
     "Dieses Programm wird ganz mit der Maus gesteuert und kann daher nur",
     "mit einer Maus gespielt werden. Nur die linke Maustaste wird benutzt.",
-    "Klicken Sie auf die gew\x81nschte Schaltfl\x84"
-    "che, zum Beispiel 'W\x81rfeln'.",
+    "Klicken Sie auf die gew\x81nschte Schaltfl\204che, zum Beispiel 'W\x81rfeln'.",
     "Bei Ihren letzten 2 W\x81rfen d\x81rfen Sie einige W\x81rfel liegen lassen.",
     "Klicken Sie dazu die W\x81rfel an, die Sie nicht noch einmal werfen",
     "wollen. Der Rand dieser W\x81rfel wird dann rot.",
@@ -31,8 +30,7 @@ constexpr std::string_view kPage1[] = {
 constexpr std::string_view kPage2[] = {
     "Seite 2 von 4",
     "SPIELZIEL",
-    "Ziel dieses Spiels ist es, mit h\x94"
-    "chstens drei W\x81rfen eine bestimmte",
+    "Ziel dieses Spiels ist es, mit h\224chstens drei W\x81rfen eine bestimmte",
     "Kombination zu werfen, die Ihnen Punkte bringt.",
     "Bei den letzten beiden W\x81rfen k\x94nnen Sie einen oder mehrere W\x81rfel",
     "behalten, indem Sie sie nicht noch einmal werfen.",
@@ -86,17 +84,14 @@ constexpr PlayInWords kPlayIn[] = {
 constexpr Translation kGermanTranslation{
     .credit_line = {"Ein Spiel von DWO-SOFTWARE"},
     .no_mouse = "Microsoft-Maus nicht gefunden",
-    .farewell =
-        "Adios: bis zum n\x84"
-        "chsten Mal !!!",
+    .farewell = "Adios: bis zum n\204chsten Mal !!!",
     .menu_buttons = {{{"SPIELEN"}, {"HILFE"}, {"INFO"}, {"ENDE"}}},
     .help_menu_button = {"MEN\x9a"},
     .help_pages = {{{kPage1}, {kPage2}, {kPage3}, {kPage4}}},
     .info_country = {"NIEDERLANDE"},
     .info_programmer = {"Programmierer: das DWO-SOFTWARE-Team"},
     .info_contact = {"Kontakt: Es gibt keine Adresse, an die Sie schreiben k\x94nnten."},
-    .info_click = {"<< MIT EINEM MAUSKLICK ZUR\x9a"
-                   "CK ZUM MEN\x9a >>"},
+    .info_click = {"<< MIT EINEM MAUSKLICK ZUR\232CK ZUM MEN\x9a >>"},
     .throw_button = {"W\x9aRFELN"},
     .stop_button = {"AUFH\x99REN"},
     .ask_for_throw = {"BITTE WERFEN"},
@@ -111,13 +106,8 @@ constexpr Translation kGermanTranslation{
         {{"Dreierpasch"}, {"Alle Augen"}},
         {{"Viererpasch"}, {"Alle Augen"}},
         {{"Full House"}, {"25 Pkt."}},
-        {{"Kleine Stra\xE1"
-          "e"},
-         {"30 Pkt."}},
-        {{"Gro\xE1"
-          "e Stra\xE1"
-          "e"},
-         {"40 Pkt."}},
+        {{"Kleine Stra\341e"}, {"30 Pkt."}},
+        {{"Gro\341e Stra\341e"}, {"40 Pkt."}},
         {{"Kwibo"}, {"50 Pkt."}},
         {{"Chance"}, {"Alle Augen"}},
     }},
@@ -136,8 +126,7 @@ constexpr Translation kGermanTranslation{
     .no_button = {"NEIN"},
     .page = {.full_screen = "Vollbild",
              .play_again = "Noch einmal spielen",
-             .turn_device = "Drehen Sie Ihr Ger\x84t quer, dann wird das Spiel gr\x94\xE1"
-                            "er.",
+             .turn_device = "Drehen Sie Ihr Ger\x84t quer, dann wird das Spiel gr\x94\341er.",
              .languages = "Sprache",
              .in_this_language = "Das Spiel auf Deutsch"},
     .desktop = {.generic_name = "W\x81rfelspiel",
