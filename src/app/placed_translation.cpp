@@ -35,9 +35,8 @@ Setting Of(const TextAroundNumber& text, std::size_t digits) {
   return {text.at, text.spacing, text.scale, text.before.size() + digits + text.after.size()};
 }
 
-// The throw's number is one digit; the total is written as FormatScore writes any.
+// The throw's number is one digit.
 constexpr std::size_t kThrowDigits = 1;
-const std::size_t kTotalDigits = FormatScore(0).size();
 
 // The width of the character cells of `count` characters, as DrawText advances.
 int CellsWidth(std::size_t count, int spacing, int scale) {
@@ -203,11 +202,13 @@ PlacedTranslation::PlacedTranslation(const Translation& words) {
       CentredIn(kStatusBox, kStatusBox, Of(dutch.throw_number, kThrowDigits), throw_number_count));
   texts_.row_labels = SheetLabelsOf(dutch.row_labels, words.row_labels);
   texts_.total_labels = SheetLabelsOf(dutch.total_labels, words.total_labels);
+  // The total as FormatScore writes any.
+  const std::size_t total_digits = FormatScore(0).size();
   const std::size_t final_score_count =
-      words.final_score.before.size() + kTotalDigits + words.final_score.after.size();
+      words.final_score.before.size() + total_digits + words.final_score.after.size();
   texts_.final_score = Placed(dutch.final_score, words.final_score,
                               CentredIn(kDialog, InsideOutline(kDialog),
-                                        Of(dutch.final_score, kTotalDigits), final_score_count));
+                                        Of(dutch.final_score, total_digits), final_score_count));
   texts_.score_reached = InDialog(dutch.score_reached, words.score_reached);
   texts_.play_again = InDialog(dutch.play_again, words.play_again);
   texts_.yes_button = InButton(kYesButton, dutch.yes_button, words.yes_button);
