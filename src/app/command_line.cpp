@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace kwibo {
 namespace {
@@ -35,12 +35,12 @@ constexpr ScalingName kScalingNames[] = {
 };
 constexpr const char* kScalingChoices = "auto, integer or fit";
 
-// "a", "a or b", "a, b or c".
-std::string OneOf(const std::vector<std::string>& choices) {
+// The languages' codes or names as "a", "a or b", "a, b or c".
+std::string OneOf(std::span<const Language> languages, std::string_view Language::*word) {
   std::string joined;
-  for (std::size_t i = 0; i < choices.size(); ++i) {
-    if (i > 0) joined += i + 1 == choices.size() ? " or " : ", ";
-    joined += choices[i];
+  for (std::size_t i = 0; i < languages.size(); ++i) {
+    if (i > 0) joined += i + 1 == languages.size() ? " or " : ", ";
+    joined += languages[i].*word;
   }
   return joined;
 }
@@ -68,9 +68,7 @@ std::string Wrapped(std::string_view words, std::size_t indent) {
 }
 
 std::string LanguageChoices() {
-  std::vector<std::string> codes;
-  for (const Language& language : Languages()) codes.emplace_back(language.code);
-  return OneOf(codes);
+  return OneOf(Languages(), &Language::code);
 }
 
 std::optional<ScalingMode> ScalingNamed(std::string_view name) {
@@ -104,10 +102,8 @@ std::string Refusal(char** argv) {
 // What --help says of the languages: the summary's sentence, and the option's
 // values with what each means.
 std::string LanguagesSpoken() {
-  std::vector<std::string> others;
-  for (const Language& language : Languages().subspan(1)) others.emplace_back(language.name);
-  return "The game speaks " + std::string(DefaultLanguage().name) + ", or " + OneOf(others) +
-         " when asked to.";
+  return "The game speaks " + std::string(DefaultLanguage().name) + ", or " +
+         OneOf(Languages().subspan(1), &Language::name) + " when asked to.";
 }
 
 std::string LanguageOption() {

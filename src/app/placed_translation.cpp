@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 
 #include "app/help_viewer.h"
@@ -103,25 +102,56 @@ TextAroundNumber Placed(const TextAroundNumber& dutch, const TranslatedTextAroun
   return {words.before, words.after, {place.x, dutch.at.y}, place.spacing, dutch.scale};
 }
 
-PlacedText InButton(const Rect& button, const PlacedText& dutch, const TranslatedText& words) {
-  return Placed(dutch, words,
-                CentredIn(button, InsideOutline(button), Of(dutch), words.text.size()));
-}
+// How a text that stands alone on its screen takes the Dutch one's place.
+enum class Stand {
+  kFromStart,      // where the Dutch text starts
+  kOnDutch,        // centred on the Dutch text, within the screen's width
+  kInBox,          // centred in the box
+  kInOutlinedBox,  // centred in the box, clear of its outline
+};
 
-PlacedText InDialog(const PlacedText& dutch, const TranslatedText& words) {
-  return Placed(dutch, words,
-                CentredIn(kDialog, InsideOutline(kDialog), Of(dutch), words.text.size()));
-}
+struct Slot {
+  PlacedText ProgramTexts::*placed;
+  TranslatedText Translation::*words;
+  Stand stand;
+  Rect box{};
+};
 
-// Centred on the Dutch text, closing up to keep within the screen's width.
-PlacedText OnDutch(const PlacedText& dutch, const TranslatedText& words) {
+// Each text alone on its screen and where it stands; the menu's buttons, the
+// sheet's labels, the help pages and the texts around a number follow.
+constexpr Slot kSlots[] = {
+    {&ProgramTexts::credit_line, &Translation::credit_line, Stand::kOnDutch},
+    {&ProgramTexts::help_menu_button, &Translation::help_menu_button, Stand::kInOutlinedBox,
+     kMenuButtonArea},
+    {&ProgramTexts::info_country, &Translation::info_country, Stand::kFromStart},
+    {&ProgramTexts::info_programmer, &Translation::info_programmer, Stand::kFromStart},
+    {&ProgramTexts::info_contact, &Translation::info_contact, Stand::kFromStart},
+    {&ProgramTexts::info_click, &Translation::info_click, Stand::kOnDutch},
+    {&ProgramTexts::throw_button, &Translation::throw_button, Stand::kInOutlinedBox, kThrowButton},
+    {&ProgramTexts::stop_button, &Translation::stop_button, Stand::kInOutlinedBox, kStopButton},
+    {&ProgramTexts::ask_for_throw, &Translation::ask_for_throw, Stand::kInBox, kStatusBox},
+    {&ProgramTexts::score_reached, &Translation::score_reached, Stand::kInOutlinedBox, kDialog},
+    {&ProgramTexts::play_again, &Translation::play_again, Stand::kInOutlinedBox, kDialog},
+    {&ProgramTexts::yes_button, &Translation::yes_button, Stand::kInOutlinedBox, kYesButton},
+    {&ProgramTexts::no_button, &Translation::no_button, Stand::kInOutlinedBox, kNoButton},
+};
+
+PlacedText StandingAs(Stand stand, const Rect& box, const PlacedText& dutch,
+                      const TranslatedText& words) {
   constexpr Rect kScreenWide{0, 0, Screen::kWidth - 1, Screen::kHeight - 1};
-  return Placed(dutch, words,
-                CentredIn(CellsOf(Of(dutch)), kScreenWide, Of(dutch), words.text.size()));
-}
-
-PlacedText FromDutchStart(const PlacedText& dutch, const TranslatedText& words) {
-  return Placed(dutch, words, AtStart(Of(dutch)));
+  const Setting setting = Of(dutch);
+  const std::size_t count = words.text.size();
+  switch (stand) {
+    case Stand::kFromStart:
+      return Placed(dutch, words, AtStart(setting));
+    case Stand::kOnDutch:
+      return Placed(dutch, words, CentredIn(CellsOf(setting), kScreenWide, setting, count));
+    case Stand::kInBox:
+      return Placed(dutch, words, CentredIn(box, box, setting, count));
+    case Stand::kInOutlinedBox:
+      break;
+  }
+  return Placed(dutch, words, CentredIn(box, InsideOutline(box), setting, count));
 }
 
 // The last column of the sheet's column that a label from x stands in.
@@ -149,12 +179,9 @@ std::array<SheetLineLabels, kLines> SheetLabelsOf(
 
 // A help page's first line is its number, at the top right; the others run
 // from the page's left edge.
-std::vector<HelpLine> HelpPageOf(int page, std::span<const HelpLine> dutch,
-                                 const TranslatedHelpPage& words) {
+std::vector<HelpLine> HelpPageOf(std::span<const HelpLine> dutch, const TranslatedHelpPage& words) {
   if (words.lines.size() != dutch.size()) {
-    throw std::logic_error("help page " + std::to_string(page) + " of a translation has " +
-                           std::to_string(words.lines.size()) + " lines, the Dutch page " +
-                           std::to_string(dutch.size()));
+    throw std::logic_error("a translated help page needs a line for each line of the Dutch page");
   }
   std::vector<HelpLine> lines;
   for (std::size_t i = 0; i < dutch.size(); ++i) {
@@ -173,28 +200,18 @@ std::vector<HelpLine> HelpPageOf(int page, std::span<const HelpLine> dutch,
 PlacedTranslation::PlacedTranslation(const Translation& words) {
   const ProgramTexts& dutch = kDutchTexts;
   for (std::size_t page = 0; page < help_pages_.size(); ++page) {
-    help_pages_[page] =
-        HelpPageOf(static_cast<int>(page) + 1, dutch.help_pages[page], words.help_pages[page]);
+    help_pages_[page] = HelpPageOf(dutch.help_pages[page], words.help_pages[page]);
     texts_.help_pages[page] = help_pages_[page];
   }
-  texts_.credit_line = OnDutch(dutch.credit_line, words.credit_line);
+  for (const Slot& slot : kSlots) {
+    texts_.*slot.placed = StandingAs(slot.stand, slot.box, dutch.*slot.placed, words.*slot.words);
+  }
+  for (std::size_t i = 0; i < kMenuButtonAreas.size(); ++i) {
+    texts_.menu_buttons[i] = StandingAs(Stand::kInOutlinedBox, kMenuButtonAreas[i],
+                                        dutch.menu_buttons[i], words.menu_buttons[i]);
+  }
   texts_.no_mouse = words.no_mouse;
   texts_.farewell = words.farewell;
-  for (std::size_t i = 0; i < kMenuButtonAreas.size(); ++i) {
-    texts_.menu_buttons[i] =
-        InButton(kMenuButtonAreas[i], dutch.menu_buttons[i], words.menu_buttons[i]);
-  }
-  texts_.help_menu_button =
-      InButton(kMenuButtonArea, dutch.help_menu_button, words.help_menu_button);
-  texts_.info_country = FromDutchStart(dutch.info_country, words.info_country);
-  texts_.info_programmer = FromDutchStart(dutch.info_programmer, words.info_programmer);
-  texts_.info_contact = FromDutchStart(dutch.info_contact, words.info_contact);
-  texts_.info_click = OnDutch(dutch.info_click, words.info_click);
-  texts_.throw_button = InButton(kThrowButton, dutch.throw_button, words.throw_button);
-  texts_.stop_button = InButton(kStopButton, dutch.stop_button, words.stop_button);
-  texts_.ask_for_throw = Placed(
-      dutch.ask_for_throw, words.ask_for_throw,
-      CentredIn(kStatusBox, kStatusBox, Of(dutch.ask_for_throw), words.ask_for_throw.text.size()));
   const std::size_t throw_number_count =
       words.throw_number.before.size() + kThrowDigits + words.throw_number.after.size();
   texts_.throw_number = Placed(
@@ -209,10 +226,6 @@ PlacedTranslation::PlacedTranslation(const Translation& words) {
   texts_.final_score = Placed(dutch.final_score, words.final_score,
                               CentredIn(kDialog, InsideOutline(kDialog),
                                         Of(dutch.final_score, total_digits), final_score_count));
-  texts_.score_reached = InDialog(dutch.score_reached, words.score_reached);
-  texts_.play_again = InDialog(dutch.play_again, words.play_again);
-  texts_.yes_button = InButton(kYesButton, dutch.yes_button, words.yes_button);
-  texts_.no_button = InButton(kNoButton, dutch.no_button, words.no_button);
   texts_.page = words.page;
   texts_.desktop = words.desktop;
 }
