@@ -296,6 +296,7 @@ TEST_P(TranslationPlaces, EveryTextStandsWhereTheDutchOneDoes) {
       const auto found = dutch_texts.find(fitted.name);
       if (found == dutch_texts.end()) continue;  // a text of the translation's own
       const Fitted& dutch = *found->second;
+      dutch_texts.erase(found);
       const PlacedText& text = fitted.text;
       const std::string where = screens[s].name + ", " + fitted.name + " \"" +
                                 std::string(text.text) + "\" at (" + std::to_string(text.at.x) +
@@ -327,6 +328,10 @@ TEST_P(TranslationPlaces, EveryTextStandsWhereTheDutchOneDoes) {
               << where << " is off the centre of the Dutch " << Describe(dutch_cells);
           break;
       }
+    }
+    for (const auto& [name, dutch] : dutch_texts) {
+      ADD_FAILURE() << screens[s].name << ": no text in the place of the Dutch " << name << " \""
+                    << std::string(dutch->text.text) << "\"";
     }
   }
 }
