@@ -10,7 +10,7 @@ import {test} from 'node:test';
 
 import {CanvasRect, PagePoint, ReadScreen, WaitFor, WatchTakenEvents} from './support/browser.mjs';
 import {GameSession} from './support/game_session.mjs';
-import {points} from './support/reference.mjs';
+import {points, sounds} from './support/reference.mjs';
 import {ServedPage} from './support/served_page.mjs';
 
 const served = ServedPage();
@@ -178,8 +178,8 @@ test(
 
       await session.Play();  // DOBBELLEN: the throw, die 2 still pressed
       const tones = await page.evaluate(() => [window.kwiboTonesAtPress, window.kwiboTones]);
-      assert.ok(tones[0] < 25, `the clicks came after ${tones[0]} of the throw's tones`);
-      assert.equal(tones[1], 25);
+      assert.ok(tones[0] < sounds.throw.tones, `the clicks came after ${tones[0]} of the throw's tones`);
+      assert.equal(tones[1], sounds.throw.tones);
 
       await session.PlayWith(
           () => page.evaluate(() => window.kwiboRelease()));  // die 2 held, die 3 not

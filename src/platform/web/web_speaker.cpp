@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "platform/pc/console_bell.h"
+
 // The page's calls the speaker makes (web/kwibo_speaker.js), in JavaScript
 // (README.md).
 // clang-format off
@@ -17,12 +19,6 @@ EM_JS(void, kwibo_queue_samples, (const void* samples, std::size_t count),
 // clang-format on
 
 namespace kwibo {
-namespace {
-
-constexpr double kBeepFrequencyHz = 896.0;
-constexpr double kBeepSeconds = 0.125;
-
-}  // namespace
 
 SquareWave* WebSpeaker::Wave() {
   const int rate = kwibo_audio_sample_rate();
