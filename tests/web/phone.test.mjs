@@ -132,6 +132,43 @@ test('a game played by touch on a phone', async () => {
   assert.deepEqual(page.errors, []);
 });
 
+// SPELEN's area as the menu's hit test takes it, corners included, and a
+// finger on each of its edge pixels and one pixel beyond each.
+const kSpelenArea = [170, 70, 470, 120];
+const kEdgeTouches = [
+  {at: [170, 95], outlined: kSpelenArea},
+  {at: [470, 95], outlined: kSpelenArea},
+  {at: [320, 70], outlined: kSpelenArea},
+  {at: [320, 120], outlined: kSpelenArea},
+  {at: [169, 95], outlined: null},
+  {at: [471, 95], outlined: null},
+  {at: [320, 69], outlined: null},
+  {at: [320, 121], outlined: null},
+];
+
+test('a finger on a target\'s edge pixel outlines the target, one pixel beyond it nothing', async () => {
+  // Scale 2, with room beside the picture: each screen pixel two CSS pixels,
+  // its centre on a whole one.
+  const session = await GameSession.Start(
+      served.browser, served.server.url, {clicks: [], page: {width: 1400, height: 960, touch: true}});
+  const page = session.page;
+  const finger = await Finger.On(page);
+  const rect = await CanvasRect(page);
+  for (const {at, outlined} of kEdgeTouches) {
+    await finger.Down(at);
+    // The loupe shows for every finger on the picture: the page has taken it.
+    const taken = await WaitFor(async () => ((await Loupe(page)).shown ? undefined : 'no loupe'));
+    assert.equal(taken, undefined, `${at}`);
+    assert.deepEqual(await Outlined(page), outlined ?? 'nothing is outlined', `${at}`);
+    // Lifted beside the picture: no click.
+    await finger.MoveToPagePoint({x: rect.left + rect.width + 40, y: rect.top + rect.height / 2});
+    await finger.Up();
+    const lifted = await WaitFor(async () => ((await Loupe(page)).shown ? 'the loupe stays' : undefined));
+    assert.equal(lifted, undefined, `${at}`);
+  }
+  assert.deepEqual(page.errors, []);
+});
+
 test('the page neither zooms, scrolls nor selects; a mouse brings the arrow back', async () => {
   const session = await GameSession.Start(
       served.browser, served.server.url, {clicks: [], page: kPhone});
