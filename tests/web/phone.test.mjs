@@ -2,8 +2,8 @@
 // is a click where the finger lifts; while it is down, the target under it
 // is outlined and a loupe shows the pixels around it, drawn over the picture
 // and never into it; a finger that slides on before lifting acts where it
-// lifts, and lifting beside the picture acts nowhere; no arrow is drawn for
-// a finger.
+// lifts, and lifting beside the picture acts nowhere; a finger on a target's
+// edge pixel outlines it; no arrow is drawn for a finger.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
@@ -181,14 +181,24 @@ test('the page neither zooms, scrolls nor selects; a mouse brings the arrow back
   assert.equal(styles.touch, 'none');
   assert.equal(styles.select, 'none');
   assert.match(styles.viewport, /user-scalable=no/);
-  // A pinch on the margin beside the picture leaves the page's scale alone.
+  // A pinch on the margin beside the picture leaves the page's scale alone:
+  // the scale is read in the frame after the page has seen the pinch end,
+  // where a zoom would show.
+  await page.evaluate(() => {
+    window.kwiboPinchEnded = new Promise((resolve) => addEventListener('touchend', () => {
+      requestAnimationFrame(() => requestAnimationFrame(resolve));
+    }, {once: true, capture: true}));
+  });
   const finger = await Finger.On(page);
   await finger.cdp.send('Input.dispatchTouchEvent',
                         {type: 'touchStart', touchPoints: [{x: 40, y: 100, id: 1}, {x: 60, y: 120, id: 2}]});
   await finger.cdp.send('Input.dispatchTouchEvent',
                         {type: 'touchMove', touchPoints: [{x: 10, y: 60, id: 1}, {x: 120, y: 300, id: 2}]});
   await finger.cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-  assert.equal(await page.evaluate(() => window.visualViewport.scale), 1);
+  assert.equal(await page.evaluate(async () => {
+    await window.kwiboPinchEnded;
+    return window.visualViewport.scale;
+  }), 1);
   assert.equal(await ArrowShown(page), false);
   const rect = await CanvasRect(page);
   await page.mouse.move(rect.left + 100, rect.top + 100);

@@ -4,7 +4,8 @@
 // the canvas moves the pointer (clamped) but completes no click, while the
 // next release over it does, the game's own arrow shows where
 // the game has the pointer, and a press made during a throw is kept for the
-// wait after it, as the mouse driver keeps it.
+// wait after it, as the mouse driver keeps it, also when a move follows it
+// before the program takes either.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
@@ -75,12 +76,12 @@ async function ArrowAt(page, x, y) {
 }
 
 async function WaitForArrow(page, x, y) {
-  for (let i = 0; i < 100; ++i) {
-    const arrow = await ArrowAt(page, x, y);
-    if (arrow.tip === '0,0,0,255' && arrow.inside === '255,255,255,255') return arrow;
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
-  return ArrowAt(page, x, y);
+  let arrow;
+  await WaitFor(async () => {
+    arrow = await ArrowAt(page, x, y);
+    return arrow.tip === '0,0,0,255' && arrow.inside === '255,255,255,255' ? undefined : 'no arrow';
+  });
+  return arrow;
 }
 
 test('the arrow, a release outside the canvas, and the pointer clamped to the range', async () => {

@@ -8,7 +8,7 @@ import {WaitFor} from './support/browser.mjs';
 import {GameSession} from './support/game_session.mjs';
 import {points, sounds} from './support/reference.mjs';
 import {ServedPage} from './support/served_page.mjs';
-import {Measure, RecordedSamples} from './support/sound.mjs';
+import {Measure, RecordedSamples, SoundRecordedAhead} from './support/sound.mjs';
 
 // The throw's tones and the console bell's beep, as the in-memory program
 // has them (kwibo_web_reference sounds).
@@ -106,11 +106,13 @@ test(
         assert.ok(Math.abs(beep.hz - sounds.beep.hz) <= sounds.beep.hz / 100, `a beep at ${beep.hz} Hz`);
       }
 
-      // Muted, the throw still shows its dice and ends; nothing is heard.
+      // Muted, the throw still shows its dice and ends; nothing is heard, not
+      // even once the sound's clock has passed where the page would have played
+      // its last tone (well under a tenth of a second ahead of its time).
       await page.keyboard.press('m');
       const beforeMuted = (await RecordedSamples(page)).samples.length;
       await session.Play();
-      await new Promise((resolve) => setTimeout(resolve, 500));
+      await SoundRecordedAhead(page, 0.2);
       const afterMuted = await RecordedSamples(page);
       assert.equal(afterMuted.samples.length, beforeMuted, 'a muted throw was heard');
 
