@@ -1,3 +1,4 @@
+// The desktop's command line read with getopt_long, and the --help and --version texts.
 #include "app/command_line.h"
 
 #include <getopt.h>

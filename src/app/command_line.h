@@ -1,3 +1,4 @@
+// What the command line asks of the program, and the texts of --help and --version.
 #pragma once
 
 #include <string>

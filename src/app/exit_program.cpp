@@ -1,3 +1,4 @@
+// The exit: text mode and the farewell line.
 #include "app/exit_program.h"
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// The four help pages and the example throws they show.
 #pragma once
 
 #include <array>

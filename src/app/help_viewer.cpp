@@ -1,3 +1,4 @@
+// The help viewer: a page at a time, the navigation bar, a beep at either end.
 #include "app/help_viewer.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The information screen: its texts and strip of dice, until a click.
 #include "app/info_screen.h"
 
 #include "dice/die_face.h"

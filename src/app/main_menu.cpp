@@ -1,3 +1,4 @@
+// The main menu: its four buttons drawn, and the screen a click on one chooses.
 #include "app/main_menu.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Everything that lives for the whole run, and the font file's name.
 #pragma once
 
 #include <string>

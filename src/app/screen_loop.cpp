@@ -1,3 +1,4 @@
+// The one loop that runs the screens, and the whole program on a machine.
 #include "app/screen_loop.h"
 
 #include <optional>

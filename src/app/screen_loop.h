@@ -1,3 +1,4 @@
+// The screen loop, and the whole program on a given machine.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Start-up: random seed, screen, mouse, frame, font and the title texts.
 #include "app/start_up.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The end of the game: the full sheet's dialog with the total, and its answer.
 #include "game/end_of_game.h"
 
 #include <array>

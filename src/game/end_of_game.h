@@ -1,3 +1,4 @@
+// The end-of-game dialog, its buttons, and the test for a full sheet.
 #pragma once
 
 #include <optional>

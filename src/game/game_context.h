@@ -1,3 +1,4 @@
+// What the game screen works with, and where it hands control when it ends.
 #pragma once
 
 #include "game/game_state.h"

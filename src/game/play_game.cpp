@@ -1,3 +1,4 @@
+// PlayGame: the game screen's click loop, from a fresh sheet to its end.
 #include "game/play_game.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// What the dice area shows between throws: the dice and the status box.
 #pragma once
 
 #include "platform/pc/screen.h"

@@ -1,3 +1,4 @@
+// The Dutch texts, the original's own, at the original's places.
 #include "text/program_texts.h"
 
 namespace kwibo {

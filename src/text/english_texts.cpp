@@ -1,3 +1,4 @@
+// The English texts, at the places of the Dutch ones.
 #include "text/program_texts.h"
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// The languages' codes and their tables of texts.
 #include "text/language.h"
 
 #include <algorithm>

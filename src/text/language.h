@@ -1,3 +1,4 @@
+// The languages the program speaks, and their codes.
 #pragma once
 
 #include <optional>

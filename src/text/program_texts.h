@@ -1,3 +1,4 @@
+// ProgramTexts: every text a player meets, in one language, with its place.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// Machine: what the program asks of its machine.
 #pragma once
 
 #include <cstddef>

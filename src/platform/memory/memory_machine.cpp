@@ -1,3 +1,4 @@
+// The in-memory machine: a screen to read, and a record of what it heard.
 #include "platform/memory/memory_machine.h"
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// The in-memory machine of the tests: a readable screen, a record, virtual time.
 #pragma once
 
 #include <cstdint>

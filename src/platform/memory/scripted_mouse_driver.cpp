@@ -1,3 +1,4 @@
+// The scripted mouse: the script's steps as the answers to button-state requests.
 #include "platform/memory/scripted_mouse_driver.h"
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// The mouse driver that plays a script of button states and positions.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The console bell's beep, as the PC's speaker sounds it.
 #pragma once
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// The speaker's SDL audio device, fed square waves, and its beep.
 #include "platform/sdl/speaker.h"
 
 #include "platform/pc/console_bell.h"

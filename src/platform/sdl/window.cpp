@@ -1,3 +1,4 @@
+// The SDL window: its layout, its picture, its fullscreen and its icons.
 #include "platform/sdl/window.h"
 
 #include <algorithm>

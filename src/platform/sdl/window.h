@@ -1,3 +1,4 @@
+// SdlWindow: the window the picture is shown in, and where the picture sits.
 #pragma once
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// The screen drawn onto the page's canvases where it changed.
 #include "platform/web/web_canvas.h"
 
 #include <emscripten/emscripten.h>

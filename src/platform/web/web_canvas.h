@@ -1,3 +1,4 @@
+// WebCanvas: the screen on the page's canvas.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The machine in a browser page, and RunInBrowser.
 #include "platform/web/web_machine.h"
 
 #include <emscripten/emscripten.h>
@@ -148,11 +149,10 @@ class WebMachine : public WindowMachine {
   void HandlePendingEvents() override {
     int event[4];  // button (0 for a move), down, x, y
     while (kwibo_take_pointer_event(event)) {
-      if (event[0] == 0) {
-        PointerMoved({event[2], event[3]});
-      } else {
-        ButtonChanged(static_cast<std::uint16_t>(event[0]), event[1] != 0, {event[2], event[3]});
-      }
+      const Point at{event[2], event[3]};
+      PostEvent(event[0] == 0 ? InputEvent::PointerMoved(at)
+                              : InputEvent::ButtonChanged(static_cast<std::uint16_t>(event[0]),
+                                                          event[1] != 0, at));
     }
   }
   // PointerWindow, through WindowMachine

@@ -1,3 +1,4 @@
+// RunInBrowser: the program in the page.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The page's speaker fed square-wave samples.
 #include "platform/web/web_speaker.h"
 
 #include <emscripten/emscripten.h>

@@ -1,3 +1,4 @@
+// ScaledPicture: the screen in a window's pixels, and their format.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The rules every window's machine keeps: presents, tones and waits.
 #include "platform/window/window_machine.h"
 
 #include <chrono>
@@ -14,45 +15,31 @@ void WindowMachine::Tone(double frequency_hz, double duration_ticks) {
       tones_.Next(Now(), std::chrono::duration_cast<Clock::duration>(length));
   StartSound(frequency_hz, length.count());
   try {
-    mouse_.FollowInputUntil(end);
+    // The window stays in use while the tone sounds: the pointer follows the
+    // player's hand, a button pressed now is held by the tone's end, the
+    // picture is repainted where the window asks for it, and a close request
+    // cuts the tone short.
+    for (Clock::time_point now = Now(); now < end; now = Now()) {
+      AwaitEvents(end - now);
+      mouse_.ApplyPostedEvents();
+      ShowScreen();
+    }
   } catch (const QuitRequested&) {
     StopSound();
     throw;
   }
 }
 
-void WindowMachine::ButtonChanged(std::uint16_t button, bool down, Point at) {
-  observer_.ButtonChanged(down);
-  Queue({InputEvent::Kind::kButtonChanged, button, down, at});
+void WindowMachine::PostEvent(const InputEvent& event) {
+  if (event.kind == InputEvent::Kind::kButtonChanged) observer_.ButtonChanged(event.down);
+  input_.Post(event);
 }
 
-std::optional<InputEvent> WindowMachine::PendingInput() {
-  if (input_.empty()) HandlePendingEvents();
-  return Dequeue();
-}
-
-std::optional<InputEvent> WindowMachine::NextInput(std::optional<Clock::time_point> deadline) {
-  while (input_.empty()) {
-    ShowScreen();
-    if (!deadline) {
-      // A wait for the player.
-      tones_.EndString();
-      observer_.WaitBegan();
-      AwaitEvents(std::nullopt);
-      continue;
-    }
-    const Clock::time_point now = Now();
-    if (now >= *deadline) return std::nullopt;
-    AwaitEvents(*deadline - now);
-  }
-  return Dequeue();
-}
-
-std::optional<InputEvent> WindowMachine::Dequeue() {
-  if (input_.empty()) return std::nullopt;
-  const InputEvent event = input_.front();
-  input_.pop_front();
-  return event;
+void WindowMachine::AwaitPlayer() {
+  ShowScreen();
+  tones_.EndString();
+  observer_.WaitBegan();
+  AwaitEvents(std::nullopt);
 }
 
 void WindowMachine::ShowScreen() {

@@ -1,9 +1,7 @@
+// WindowMachine: what every machine with a real window does the same way.
 #pragma once
 
-#include <cstdint>
-#include <deque>
 #include <optional>
-#include <type_traits>
 
 #include "platform/contract/machine.h"
 #include "platform/contract/machine_observer.h"
@@ -12,6 +10,7 @@
 #include "platform/util/geometry.h"
 #include "platform/window/event_mouse_driver.h"
 #include "platform/window/input_event.h"
+#include "platform/window/input_queue.h"
 
 namespace kwibo {
 
@@ -27,26 +26,26 @@ namespace kwibo {
 //   blocking call unwinds it with QuitRequested, back to the screen loop; a
 //   tone it cuts short falls silent.
 // Input flows one way: the backend turns its window's native events into the
-// program's own input events (PointerMoved, ButtonChanged, CloseRequested),
-// which wait in a queue here until the mouse driver takes them. The backend
-// keeps the system pointer itself: ShowPointer, MovePointer, ConfinePointer.
+// program's own input events and posts them (PostEvent) to one queue, which
+// the mouse driver pops, whether it waits for the player or a tone sounds.
+// The backend keeps the system pointer itself: ShowPointer, MovePointer,
+// ConfinePointer.
 class WindowMachine : public Machine, private PointerWindow {
  public:
   using Clock = ToneSchedule::Clock;
-  static_assert(std::is_same_v<Clock, InputClock>, "tones and input share one clock");
 
   explicit WindowMachine(MachineObserver& observer) : observer_(observer) {}
 
   Screen& screen() final { return screen_; }
   MouseDriver& mouse_driver() final { return mouse_; }
+  // Sounds the tone and waits for its end, taking the window's input
+  // meanwhile.
   void Tone(double frequency_hz, double duration_ticks) final;
 
  protected:
-  // The window's input, queued for the mouse driver; positions in screen
-  // pixels (outside the screen over the window's bars).
-  void PointerMoved(Point at) { Queue({InputEvent::Kind::kPointerMoved, 0, false, at}); }
-  void ButtonChanged(std::uint16_t button, bool down, Point at);
-  void CloseRequested() { Queue({InputEvent::Kind::kCloseRequested}); }
+  // Posts one of the window's input events for the mouse driver; positions in
+  // screen pixels (outside the screen over the window's bars).
+  void PostEvent(const InputEvent& event);
 
  private:
   // Shows the screen in the window where it changed (`changes`, drawn since
@@ -65,18 +64,16 @@ class WindowMachine : public Machine, private PointerWindow {
   // The steady clock that tones end on.
   virtual Clock::time_point Now() const { return Clock::now(); }
 
-  // PointerWindow: the mouse driver's input.
-  std::optional<InputEvent> PendingInput() final;
-  std::optional<InputEvent> NextInput(std::optional<Clock::time_point> deadline) final;
+  // PointerWindow: the mouse driver's waits.
+  void PostArrivedEvents() final { HandlePendingEvents(); }
+  void AwaitPlayer() final;
 
-  void Queue(const InputEvent& event) { input_.push_back(event); }
-  std::optional<InputEvent> Dequeue();
   void ShowScreen();
 
   MachineObserver& observer_;
   Screen screen_;
-  std::deque<InputEvent> input_;
-  EventMouseDriver mouse_{*this};
+  InputQueue input_;
+  EventMouseDriver mouse_{input_, *this};
   ToneSchedule tones_;
 };
 

@@ -1,3 +1,4 @@
+// WindowSettings: how the window is to be, and how the picture fills it.
 #pragma once
 
 #include <vector>

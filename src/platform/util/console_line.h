@@ -1,3 +1,4 @@
+// WriteLine: a line to a standard stream, flushed.
 #pragma once
 
 #include <cstdio>

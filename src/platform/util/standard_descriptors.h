@@ -1,3 +1,4 @@
+// The standard descriptors a launcher left closed, taken at start.
 #pragma once
 
 namespace kwibo {

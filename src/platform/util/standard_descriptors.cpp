@@ -1,4 +1,5 @@
-#include "platform/sdl/standard_descriptors.h"
+// The closed standard descriptors taken with /dev/null.
+#include "platform/util/standard_descriptors.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SdlArrowCursor: the DOS-style arrow as the system pointer over the window.
 #pragma once
 
 #include <SDL.h>

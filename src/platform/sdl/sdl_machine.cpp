@@ -1,4 +1,5 @@
-#include "platform/sdl/machine.h"
+// The desktop machine: SDL's events turned into input, the pointer held.
+#include "platform/sdl/sdl_machine.h"
 
 #include <cerrno>
 #include <chrono>
@@ -8,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/sdl/console_line.h"
 #include "platform/sdl/error.h"
+#include "platform/util/console_line.h"
 #include "platform/util/time_of_day.h"
 
 namespace kwibo {
@@ -156,7 +157,7 @@ void SdlMachine::ShowHeldArrow() {
 void SdlMachine::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      CloseRequested();
+      PostEvent(InputEvent::CloseRequested());
       return;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event.window);
@@ -167,21 +168,22 @@ void SdlMachine::Handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       if (!window_) return;
       if (!held_) {
-        PointerMoved(pointer().ScreenPixelAt(event.motion.x, event.motion.y));
+        PostEvent(
+            InputEvent::PointerMoved(pointer().ScreenPixelAt(event.motion.x, event.motion.y)));
       } else {
         const WindowPointer::Motion motion =
             pointer().ScreenMotionOf(event.motion.xrel, event.motion.yrel);
         held_->MoveBy(motion.dx, motion.dy);
         ShowHeldArrow();
-        PointerMoved(held_->at());
+        PostEvent(InputEvent::PointerMoved(held_->at()));
       }
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (window_) {
-        ButtonChanged(
+        PostEvent(InputEvent::ButtonChanged(
             ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
-            held_ ? held_->at() : pointer().ScreenPixelAt(event.button.x, event.button.y));
+            held_ ? held_->at() : pointer().ScreenPixelAt(event.button.x, event.button.y)));
       }
       return;
     default:
@@ -193,7 +195,7 @@ void SdlMachine::HandleWindowEvent(const SDL_WindowEvent& event) {
   if (!window_ || event.windowID != window_->id()) return;
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
-      CloseRequested();
+      PostEvent(InputEvent::CloseRequested());
       return;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       window_->UpdateLayout();
@@ -251,7 +253,9 @@ void SdlMachine::HandleKey(const SDL_KeyboardEvent& key) {
       if (held == 0 && window_->fullscreen()) SetFullscreen(false);
       return;
     case SDLK_q:
-      if ((held & KMOD_CTRL) != 0 && (held & ~KMOD_CTRL) == 0) CloseRequested();
+      if ((held & KMOD_CTRL) != 0 && (held & ~KMOD_CTRL) == 0) {
+        PostEvent(InputEvent::CloseRequested());
+      }
       return;
     case SDLK_m:
       if (held == 0) speaker_.SetMuted(!speaker_.muted());

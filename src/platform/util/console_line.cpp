@@ -1,4 +1,5 @@
-#include "platform/sdl/console_line.h"
+// A line written to a standard stream and flushed.
+#include "platform/util/console_line.h"
 
 namespace kwibo {
 

@@ -1,4 +1,5 @@
-#include "platform/sdl/arrow_cursor.h"
+// The arrow as an SDL colour cursor at the picture's scale.
+#include "platform/sdl/sdl_arrow_cursor.h"
 
 #include "platform/window/arrow_cursor.h"
 

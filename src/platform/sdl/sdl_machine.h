@@ -1,3 +1,4 @@
+// SdlMachine: the program's machine in an SDL window.
 #pragma once
 
 #include <SDL.h>
@@ -7,7 +8,7 @@
 #include <string_view>
 
 #include "platform/contract/machine_observer.h"
-#include "platform/sdl/arrow_cursor.h"
+#include "platform/sdl/sdl_arrow_cursor.h"
 #include "platform/sdl/speaker.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_pointer.h"

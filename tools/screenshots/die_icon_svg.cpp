@@ -1,4 +1,4 @@
-#include "die_icon.h"
+#include "die_icon_svg.h"
 
 #include <cstdio>
 #include <vector>
