@@ -75,13 +75,16 @@ case "$check" in
     appstreamcli validate-tree --no-net --pedantic "$root" || fail "appstreamcli validate-tree failed"
     ;;
   Versions)
-    # Every file that states the version states this one.
-    changelog="$(gzip -dc "$root/usr/share/doc/kwibo/changelog.gz" | head -1)"
-    [[ "$changelog" == "kwibo ($version) "* ]] || fail "changelog: $changelog"
-    grep -q "<release version=\"$version\"" "$root"/usr/share/metainfo/*.xml ||
-      fail "the AppStream data has no release $version"
-    gzip -dc "$root/usr/share/man/man6/kwibo.6.gz" | grep -q "^\.TH KWIBO 6 .* \"KWIBO $version\"" ||
-      fail "the manual page is not of version $version"
+    # Every file that states the version states this one, and the date of its
+    # changelog entry.
+    changelog="$(gzip -dc "$root/usr/share/doc/kwibo/changelog.gz")"
+    [[ "$changelog" == "kwibo ($version) "* ]] || fail "changelog: ${changelog%%$'\n'*}"
+    signed="$(grep -m1 '^ -- ' <<<"$changelog")"
+    date="$(date -u -d "${signed##*>  }" +%F)"
+    grep -q "<release version=\"$version\" date=\"$date\"" "$root"/usr/share/metainfo/*.xml ||
+      fail "the AppStream data has no release $version of $date"
+    gzip -dc "$root/usr/share/man/man6/kwibo.6.gz" | grep -q "^\.TH KWIBO 6 $date \"KWIBO $version\"" ||
+      fail "the manual page is not of version $version and $date"
     [ "$(dpkg-deb -f "${package[0]}" Version)" = "$version" ] || fail "the package is not $version"
     ;;
   *)

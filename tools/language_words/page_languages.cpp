@@ -35,7 +35,7 @@ std::string PageLanguages() {
       "// The game's languages, the default first, with the page's words in each\n"
       "// (`words` by the id of the element that shows them); written by the build\n"
       "// from the program's own list (tools/language_words).\n"
-      "var kwiboLanguages = [\n";
+      "Module.kwiboPage.languages = [\n";
   for (const Language& language : Languages()) {
     const PageWords& words = language.texts.page;
     script += "  {\n    code: " + Quoted(language.code) +

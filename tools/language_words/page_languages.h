@@ -4,7 +4,7 @@
 
 namespace kwibo::tools {
 
-// The page's script of the game's languages (web/kwibo_language.js reads it):
+// The page's part that lists the game's languages (web/kwibo_language.js reads it):
 // each language's code and the page's words in it, the default first.
 std::string PageLanguages();
 
