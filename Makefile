@@ -47,8 +47,8 @@ bench: deps-test build
 measure: deps-test build
 	bash bench/measure.sh $(BUILD)
 
-measure-web: deps-test
-	bash bench/web_measure.sh $(WEB_BUILD)
+measure-web: deps-test build
+	bash bench/web_measure.sh $(WEB_BUILD) $(BUILD)
 
 fuzz: deps-test
 	bash tools/fuzz.sh $(FUZZ_SECONDS)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The checks CI makes before the tests: the includes keep to the layers
-# (check_layers.sh), every C++ file is formatted as .clang-format says, and
+# (check_layers.sh), every C++ file is formatted as .clang-format says,
 # clang-tidy finds nothing in any file of src/ (the checks and the naming rules
-# in .clang-tidy; a header through the files that include it).
+# in .clang-tidy; a header through the files that include it), and eslint
+# finds nothing in the page's scripts and its browser tests
+# (web/eslint.config.mjs).
 #   check_code.sh [BUILD_FOLDER]    build by default; JOBS sets clang-tidy's parallel runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -60,6 +62,15 @@ else
   else
     cat "$tidy_log" >&2
   fi
+  status=1
+fi
+
+# eslint over the page (web/) and its browser tests (tests/web/), at the
+# version web/package-lock.json pins.
+bash tools/install-node-modules.sh
+if web/node_modules/.bin/eslint --config web/eslint.config.mjs web tests/web; then
+  echo "check_code: eslint found nothing in web/ and tests/web/"
+else
   status=1
 fi
 

@@ -33,24 +33,24 @@ bool AnyUsed(const GameState& state, int first_row, int last_row) {
 
 // Before the first throw of a turn the dice show six, whatever the last
 // throw was.
-std::string_view FaceOf(const ProgramTexts& texts, const GameState& state, int die) {
+std::string FaceOf(const ProgramTexts& texts, const GameState& state, int die) {
   const int value =
       state.ThrowCount == 0
           ? 6
           : static_cast<unsigned char>(state.DiceString[static_cast<std::size_t>(die - 1)]);
-  return texts.spoken.faces[static_cast<std::size_t>(value - 1)];
+  return SpokenText(texts.spoken.faces[static_cast<std::size_t>(value - 1)]);
 }
 
 std::string DieName(const ProgramTexts& texts, const GameState& state, int die) {
   const SpokenWords& words = texts.spoken;
   std::string name =
-      Joined(Joined(words.die, " ", std::to_string(die)), ": ", FaceOf(texts, state, die));
-  if (Kept(state, die)) name = Joined(name, ", ", words.kept);
+      Joined(Joined(SpokenText(words.die), " ", std::to_string(die)), ": ", FaceOf(texts, state, die));
+  if (Kept(state, die)) name = Joined(name, ", ", SpokenText(words.kept));
   return name;
 }
 
 std::string Points(const SpokenWords& words, int points) {
-  return Joined(std::to_string(points), " ", points == 1 ? words.point : words.points);
+  return Joined(std::to_string(points), " ", SpokenText(points == 1 ? words.point : words.points));
 }
 
 std::string RowLabel(const ProgramTexts& texts, int row) {
@@ -63,9 +63,9 @@ std::string RowName(const ProgramTexts& texts, const GameState& state, const She
   const auto at = static_cast<std::size_t>(row - 1);
   if (Used(state, row)) {
     return Joined(RowLabel(texts, row), ": ",
-                  Joined(words.scored, ", ", std::to_string(points[at])));
+                  Joined(SpokenText(words.scored), ", ", std::to_string(points[at])));
   }
-  return Joined(RowLabel(texts, row), ": ", words.row_rules[at]);
+  return Joined(RowLabel(texts, row), ": ", SpokenText(words.row_rules[at]));
 }
 
 std::string StatusText(const ProgramTexts& texts, const GameState& state) {
@@ -101,7 +101,7 @@ std::vector<std::string> TotalLines(const ProgramTexts& texts, const GameState& 
 
 ScreenDescription DescribeGameScreen(const ProgramTexts& texts, const GameState& state,
                                      const SheetPoints& points) {
-  ScreenDescription screen{.title = std::string(texts.spoken.game),
+  ScreenDescription screen{.title = SpokenText(texts.spoken.game),
                            .lines = {StatusText(texts, state)}};
   for (std::string& line : TotalLines(texts, state)) screen.lines.push_back(std::move(line));
   for (int row = 1; row <= kRowCount; ++row) {
@@ -116,7 +116,7 @@ ScreenDescription DescribeGameScreen(const ProgramTexts& texts, const GameState&
 }
 
 ScreenDescription DescribeDialog(const ProgramTexts& texts, const GameState& state) {
-  return {.title = std::string(texts.spoken.dialog),
+  return {.title = SpokenText(texts.spoken.dialog),
           .lines = {SpokenText(texts.final_score.With(FormatScore(state.GrandTotal))),
                     SpokenText(texts.score_reached.text), SpokenText(texts.play_again.text)},
           .targets = {{kYesArea, SpokenText(texts.yes_button.text)},
@@ -128,14 +128,14 @@ std::string ThrowNews(const ProgramTexts& texts, const GameState& state) {
   for (int die = 1; die <= kDiceCount; ++die) {
     if (!values.empty()) values += ", ";
     values += FaceOf(texts, state, die);
-    if (Kept(state, die)) values = Joined(values, " (", texts.spoken.kept) + ")";
+    if (Kept(state, die)) values = Joined(values, " (", SpokenText(texts.spoken.kept)) + ")";
   }
   return Sentences({Joined(StatusText(texts, state), ": ", values)});
 }
 
 std::string HoldNews(const ProgramTexts& texts, const GameState& state, int die) {
   const std::string name = DieName(texts, state, die);
-  return Sentences({Kept(state, die) ? name : Joined(name, ", ", texts.spoken.released)});
+  return Sentences({Kept(state, die) ? name : Joined(name, ", ", SpokenText(texts.spoken.released))});
 }
 
 std::string ScoringNews(const ProgramTexts& texts, const GameState& state, int row, int points) {

@@ -29,12 +29,12 @@ bool ScreenNarrator::IsNew(Shown shown, int page) const {
 void ScreenNarrator::Tell(Shown shown, int page, ScreenDescription& screen) {
   shown_ = shown;
   page_ = page;
-  screen.language = texts_.spoken.language;
+  screen.language = language_;
   machine_.DescribeScreen(screen);
 }
 
 void ScreenNarrator::MainMenuWaits(std::span<const Rect, 4> button_areas) {
-  ScreenDescription menu{.title = std::string(texts_.spoken.main_menu)};
+  ScreenDescription menu{.title = SpokenText(texts_.spoken.main_menu)};
   for (std::size_t i = 0; i < button_areas.size(); ++i) {
     menu.targets.push_back({button_areas[i], SpokenText(texts_.menu_buttons[i].text)});
   }
@@ -48,11 +48,11 @@ void ScreenNarrator::HelpPageWaits(int page, std::span<const ExampleThrow> examp
   for (const HelpLine& line : texts_.help_pages[static_cast<std::size_t>(page - 1)]) {
     texts.push_back(line.text);
   }
-  ScreenDescription help{.title = std::string(texts_.spoken.help),
+  ScreenDescription help{.title = SpokenText(texts_.spoken.help),
                          .lines = PageLines(texts, examples),
-                         .targets = {{buttons.previous, std::string(texts_.spoken.previous_page)},
+                         .targets = {{buttons.previous, SpokenText(texts_.spoken.previous_page)},
                                      {buttons.menu, SpokenText(texts_.help_menu_button.text)},
-                                     {buttons.next, std::string(texts_.spoken.next_page)}}};
+                                     {buttons.next, SpokenText(texts_.spoken.next_page)}}};
   if (IsNew(Shown::kHelpPage, page)) help.news = PageNews(help);
   Tell(Shown::kHelpPage, page, help);
 }
@@ -60,9 +60,9 @@ void ScreenNarrator::HelpPageWaits(int page, std::span<const ExampleThrow> examp
 void ScreenNarrator::InfoWaits(const PlacedText& maker_name, const Rect& anywhere) {
   const std::vector<PlacedText> texts{maker_name, texts_.info_country, texts_.info_programmer,
                                       texts_.info_contact, texts_.info_click};
-  ScreenDescription info{.title = std::string(texts_.spoken.info),
+  ScreenDescription info{.title = SpokenText(texts_.spoken.info),
                          .lines = PageLines(texts, {}),
-                         .targets = {{anywhere, std::string(texts_.spoken.back_to_menu)}}};
+                         .targets = {{anywhere, SpokenText(texts_.spoken.back_to_menu)}}};
   if (IsNew(Shown::kInfo)) info.news = PageNews(info);
   Tell(Shown::kInfo, 0, info);
 }

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "access/game_words.h"
 #include "game/game_state.h"
@@ -30,8 +31,10 @@ class ScreenNarrator final : public GameWaits {
     Rect next;
   };
 
-  ScreenNarrator(Machine& machine, const ProgramTexts& texts, const GameState& game)
-      : machine_(machine), texts_(texts), game_(game) {}
+  // The texts are those of the language with the tag `language` ("nl").
+  ScreenNarrator(Machine& machine, const ProgramTexts& texts, const GameState& game,
+                 std::string_view language)
+      : machine_(machine), texts_(texts), game_(game), language_(language) {}
 
   // The main menu, with the areas of its buttons from top to bottom.
   void MainMenuWaits(std::span<const Rect, 4> button_areas);
@@ -60,6 +63,7 @@ class ScreenNarrator final : public GameWaits {
   Machine& machine_;
   const ProgramTexts& texts_;
   const GameState& game_;
+  std::string_view language_;
   Shown shown_ = Shown::kNothing;
   int page_ = 0;
   // The game as it was at the last wait of the game screen.

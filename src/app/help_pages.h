@@ -33,7 +33,6 @@ void DrawHelpPage3(Screen& screen, const GlyphTable& glyphs, const ProgramTexts&
 void DrawHelpPage4(Screen& screen, const GlyphTable& glyphs, const ProgramTexts& texts);
 
 // The page with the given number, 1 to kHelpPageCount; any other number draws nothing.
-void DrawHelpPage(Screen& screen, const GlyphTable& glyphs, int page,
-                  const ProgramTexts& texts = kDutchTexts);
+void DrawHelpPage(Screen& screen, const GlyphTable& glyphs, int page, const ProgramTexts& texts);
 
 }  // namespace kwibo

@@ -20,7 +20,7 @@ struct GameContext {
   Mouse& mouse;
   RandomNumbers& random;
   GameState& state;
-  const ProgramTexts& texts = kDutchTexts;
+  const ProgramTexts& texts;
   // Told of every wait for a click, when anyone is to be.
   GameWaits* waits = nullptr;
 };

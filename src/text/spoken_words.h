@@ -9,13 +9,10 @@ namespace kwibo {
 // What the program says of its screens beside what it draws, for a player who
 // hears them (speech) or reads them with a screen reader (the page): the
 // screens' names, the names of the targets that carry no text of their own,
-// and the words of a target's state. UTF-8, for a speech server or a page,
-// never for the program's font. What a screen draws it says in its drawn
-// words, from the language's other texts.
+// and the words of a target's state. Code page 437 like every other text,
+// written out in UTF-8 for a speech server or a page. What a screen draws it
+// says in its drawn words, from the language's other texts.
 struct SpokenWords {
-  // The language's tag, as a speech server or a page names it: "nl".
-  std::string_view language;
-
   // The screens' names.
   std::string_view main_menu;
   std::string_view help;

@@ -30,14 +30,14 @@ void PlayTheScript(ScriptedRun& run) {
 }
 
 struct Narration {
-  Language language;
+  std::string_view language;
   std::vector<std::string> news;
 };
 
 // The help pages are told whole; here only their first line, and the line of
 // the last example of page 2, its dice where they stand.
 const Narration kNarrations[] = {
-    {Language::kDutch,
+    {"nl",
      {
          "Hoofdmenu.",
          "Spel. DOE EEN WORP.",
@@ -58,7 +58,7 @@ const Narration kNarrations[] = {
          "is geen adres om naar te schrijven.\n<< KLIK DE MUIS OM NAAR MENU TE GAAN >>",
          "Hoofdmenu.",
      }},
-    {Language::kEnglish,
+    {"en",
      {
          "Main menu.",
          "Game. ROLL THE DICE.",
@@ -103,13 +103,13 @@ TEST(Narration, EveryWaitSaysWhatChanged) {
 
 TEST(Narration, AnExampleIsReadWhereItsDiceStand) {
   struct Examples {
-    Language language;
+    std::string_view language;
     std::vector<std::string> lines;
   };
   const Examples kPage2Examples[] = {
-      {Language::kDutch,
+      {"nl",
        {"Voorbeeld: 3, 5, 3, 6, 3", "Voorbeeld: 1, 1, 3, 6, 1 cq. 6, 2, 6, 6, 6"}},
-      {Language::kEnglish, {"Example: 3, 5, 3, 6, 3", "Example: 1, 1, 3, 6, 1 or 6, 2, 6, 6, 6"}},
+      {"en", {"Example: 3, 5, 3, 6, 3", "Example: 1, 1, 3, 6, 1 or 6, 2, 6, 6, 6"}},
   };
   for (const auto& [language, examples] : kPage2Examples) {
     ScriptedRun run;

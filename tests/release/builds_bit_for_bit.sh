@@ -95,5 +95,5 @@ for file in index.html kwibo.js kwibo.wasm; do
   [ -f "$site/$file.gz" ] && [ -f "$site/$file.br" ] || fail "no compressed copies of $file"
 done
 grep -q "\"version\": \"$version\"" "$site/kwibo.webmanifest" || fail "the manifest is not of $version"
-grep -q "^var CACHE = 'kwibo-$version-[0-9a-f]\{16\}';" "$site/service_worker.js" ||
+grep -q "^const CACHE = 'kwibo-$version-[0-9a-f]\{16\}';" "$site/service_worker.js" ||
   fail "the service worker's cache is not named after $version"

@@ -8,7 +8,7 @@ namespace kwibo::testing {
 
 void ScriptedRun::Run() {
   try {
-    status = RunProgram(machine, kFontFileName, language);
+    status = RunProgram(machine, kFontFileName, *LanguageNamed(language));
   } catch (const ScriptExhausted&) {
     status.reset();
   }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/memory/memory_machine.h"
 #include "platform/pc/screen.h"
 #include "platform/util/geometry.h"
-#include "text/language.h"
+#include "app/languages.h"
 
 namespace kwibo::testing {
 
@@ -22,7 +23,8 @@ struct ScriptedRun {
   void Run();
 
   MemoryMachine machine;
-  Language language = Language::kDutch;
+  // The language the program speaks, by its code.
+  std::string_view language = DefaultLanguage().code;
   std::optional<int> status;
 };
 

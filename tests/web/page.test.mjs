@@ -97,8 +97,8 @@ test('EINDE: the farewell as a terminal shows it, and the page starts again', as
     text: 'Adios: tot de volgende keer !!!\n\n',
     again: true,
   });
-  await page.click('#again');
-  // Started again: the main menu, as at start-up.
+  // Started again, once the page has loaded anew: the main menu, as at start-up.
+  await Promise.all([page.waitForEvent('load'), page.click('#again')]);
   session.next = 1;
   await session.ExpectNextScreens();
   await session.ShowsAsReplayed();

@@ -31,9 +31,10 @@ class Machine {
   virtual void OpenGraphics() = 0;
   // Leaves graphics for the text console: the window closes.
   virtual void ReturnToTextMode() = 0;
-  // A line of text on the console (standard output); returns whether it was
-  // written. When the console takes no more (a full disk, a closed pipe),
-  // the machine says so once on standard error, and no later line is written.
+  // A line of text in UTF-8 on the console (standard output); returns whether
+  // it was written. When the console takes no more (a full disk, a closed
+  // pipe), the machine says so once on standard error, and no later line is
+  // written.
   virtual bool PrintLine(std::string_view line) = 0;
   // A line on standard error: warnings and fatal errors.
   virtual void ReportError(std::string_view line) = 0;
