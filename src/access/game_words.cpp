@@ -43,8 +43,8 @@ std::string FaceOf(const ProgramTexts& texts, const GameState& state, int die) {
 
 std::string DieName(const ProgramTexts& texts, const GameState& state, int die) {
   const SpokenWords& words = texts.spoken;
-  std::string name =
-      Joined(Joined(SpokenText(words.die), " ", std::to_string(die)), ": ", FaceOf(texts, state, die));
+  std::string name = Joined(Joined(SpokenText(words.die), " ", std::to_string(die)), ": ",
+                            FaceOf(texts, state, die));
   if (Kept(state, die)) name = Joined(name, ", ", SpokenText(words.kept));
   return name;
 }
@@ -135,7 +135,8 @@ std::string ThrowNews(const ProgramTexts& texts, const GameState& state) {
 
 std::string HoldNews(const ProgramTexts& texts, const GameState& state, int die) {
   const std::string name = DieName(texts, state, die);
-  return Sentences({Kept(state, die) ? name : Joined(name, ", ", SpokenText(texts.spoken.released))});
+  return Sentences(
+      {Kept(state, die) ? name : Joined(name, ", ", SpokenText(texts.spoken.released))});
 }
 
 std::string ScoringNews(const ProgramTexts& texts, const GameState& state, int row, int points) {

@@ -1,6 +1,6 @@
 // What the screens say in words, through a scripted run of the whole program:
 // the sentences of what changed at each wait, and the targets' names and
-// states, in both languages.
+// states, in each language.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,8 +34,7 @@ struct Narration {
   std::vector<std::string> news;
 };
 
-// The help pages are told whole; here only their first line, and the line of
-// the last example of page 2, its dice where they stand.
+// The help pages are told whole; here only their first line.
 const Narration kNarrations[] = {
     {"nl",
      {
@@ -79,6 +78,26 @@ const Narration kNarrations[] = {
          "there is no address to write to.\n<< CLICK THE MOUSE TO GO TO THE MENU >>",
          "Main menu.",
      }},
+    {"de",
+     {
+         "Hauptmen\xc3\xbc.",
+         "Spiel. BITTE WERFEN.",
+         "1. WURF: vier, eins, vier, drei, drei.",
+         "W\xc3\xbcrfel 1: vier, gehalten.",
+         "W\xc3\xbcrfel 1: vier, frei.",
+         "W\xc3\xbcrfel 1: vier, gehalten.",
+         "2. WURF: vier (gehalten), eins, eins, eins, zwei.",
+         "Chance: 9 Punkte. Summe unten: 9, ENDSUMME: 9. BITTE WERFEN.",
+         "1. WURF: eins, drei, f\xc3\xbcnf, zwei, zwei.",
+         "F\xc3\xbcnfer: 5 Punkte. Zwischensumme: 5, Summe oben: 5, Summe unten: 9, ENDSUMME: 14. "
+         "BITTE WERFEN.",
+         "Hauptmen\xc3\xbc.",
+         "Hilfe.\nEINLEITUNG Seite 1 von 4\n",
+         "Hilfe.\nSPIELZIEL Seite 2 von 4\n",
+         "Hauptmen\xc3\xbc.",
+         "Information.\nDWO-SOFTWARE\nNIEDERLANDE\nProgrammierer: das DWO-SOFTWARE-Team\n",
+         "Hauptmen\xc3\xbc.",
+     }},
 };
 
 TEST(Narration, EveryWaitSaysWhatChanged) {
@@ -92,7 +111,8 @@ TEST(Narration, EveryWaitSaysWhatChanged) {
     ASSERT_EQ(news.size(), expected.news.size());
     for (std::size_t i = 0; i < news.size(); ++i) {
       const std::string& want = expected.news[i];
-      if (want.starts_with("Help.")) {
+      // A page is read whole: here its first lines.
+      if (want.ends_with("\n")) {
         EXPECT_TRUE(news[i].starts_with(want)) << news[i];
       } else {
         EXPECT_EQ(news[i], want) << "wait " << i;
@@ -107,8 +127,7 @@ TEST(Narration, AnExampleIsReadWhereItsDiceStand) {
     std::vector<std::string> lines;
   };
   const Examples kPage2Examples[] = {
-      {"nl",
-       {"Voorbeeld: 3, 5, 3, 6, 3", "Voorbeeld: 1, 1, 3, 6, 1 cq. 6, 2, 6, 6, 6"}},
+      {"nl", {"Voorbeeld: 3, 5, 3, 6, 3", "Voorbeeld: 1, 1, 3, 6, 1 cq. 6, 2, 6, 6, 6"}},
       {"en", {"Example: 3, 5, 3, 6, 3", "Example: 1, 1, 3, 6, 1 or 6, 2, 6, 6, 6"}},
   };
   for (const auto& [language, examples] : kPage2Examples) {

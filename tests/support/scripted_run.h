@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/languages.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/pc/screen.h"
 #include "platform/util/geometry.h"
-#include "app/languages.h"
 
 namespace kwibo::testing {
 

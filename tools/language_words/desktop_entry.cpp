@@ -77,12 +77,11 @@ std::string Actions() {
   }
   // The game in the default language, with what it shows said aloud.
   list += "speech;";
-  groups += "\n[Desktop Action speech]\n" +
-            Translated("Name",
-                       [](const Language& language) {
-                         return language.texts.desktop.play_with_speech;
-                       }) +
-            "Exec=@KWIBO_EXEC@ --speech\n";
+  groups +=
+      "\n[Desktop Action speech]\n" +
+      Translated("Name",
+                 [](const Language& language) { return language.texts.desktop.play_with_speech; }) +
+      "Exec=@KWIBO_EXEC@ --speech\n";
   return list + "\n" + groups;
 }
 
