@@ -1,7 +1,8 @@
 # The two commands of the README: `make run` builds and starts the game,
 # `make test` builds and runs every test. Both install what is missing first.
 # `make web` builds the browser page into $(WEB_BUILD)/site, `make run-web`
-# serves it on this machine.
+# serves it on this machine. `make release` makes the release of the commit
+# checked out in dist/ (docs/PACKAGING.md).
 BUILD ?= build
 WEB_BUILD ?= build-web
 WEB_CMAKE_FLAGS ?=
@@ -11,8 +12,12 @@ WEB_PORT ?= 8000
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
+# The commit `make release` releases, and where to.
+COMMIT ?= HEAD
+DIST ?= dist
 
-.PHONY: run test build web run-web bench measure measure-web fuzz sanitize deps-run deps-test deps-web
+.PHONY: run test build web run-web release bench measure measure-web fuzz sanitize deps-run deps-test \
+        deps-web deps-release
 
 run: deps-run
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -31,8 +36,10 @@ web: deps-web
 	cmake --build $(WEB_BUILD) -j$(JOBS)
 
 run-web: web
-	@echo "KWIBO in the browser: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site
+	python3 tools/serve_page.py --port $(WEB_PORT) $(WEB_BUILD)/site
+
+release: deps-release
+	JOBS=$(JOBS) bash tools/make_release.sh $(COMMIT) $(DIST)
 
 bench: deps-test build
 	bash bench/run.sh $(BUILD)
@@ -40,8 +47,8 @@ bench: deps-test build
 measure: deps-test build
 	bash bench/measure.sh $(BUILD)
 
-measure-web: deps-test
-	bash bench/web_measure.sh $(WEB_BUILD)
+measure-web: deps-test build
+	bash bench/web_measure.sh $(WEB_BUILD) $(BUILD)
 
 fuzz: deps-test
 	bash tools/fuzz.sh $(FUZZ_SECONDS)
@@ -57,3 +64,6 @@ deps-test:
 
 deps-web:
 	@bash tools/install-deps.sh web
+
+deps-release:
+	@bash tools/install-deps.sh release

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Points such as kThrow="515 325" are split into x and y on purpose.
+# Points (kThrow and the others, "x y" each) are split into x and y on purpose.
 # shellcheck disable=SC2086,SC2206
 # make measure: the game in a real X window (its own Xvfb, SDL's x11 video
 # driver), each figure beside the bare SDL program's, and the goals checked.
 #   bench/measure.sh [BUILD [KEEP]]   (KEEP: a folder to keep the raw logs in)
 # Uses BUILD/src/kwibo (the product: CPU and memory), BUILD/bench/bare_sdl (the
-# floor) and BUILD/bench/kwibo_instrumented (timestamps of presents, clicks and
-# waits on stderr). Exits 1 when a goal is missed.
+# floor), BUILD/bench/kwibo_instrumented (timestamps of presents, clicks and
+# waits on stderr) and BUILD/tests/web/kwibo_web_reference (the points the tests
+# click on and the throw's length, as the tests have them). Exits 1 when a goal
+# is missed.
 set -euo pipefail
 export LC_ALL=C
 
@@ -15,7 +17,8 @@ build="$(cd "${1:-build}" && pwd)"
 game="$build/src/kwibo"
 instrumented="$build/bench/kwibo_instrumented"
 bare="$build/bench/bare_sdl"
-for binary in "$game" "$instrumented" "$bare"; do
+reference="$build/tests/web/kwibo_web_reference"
+for binary in "$game" "$instrumented" "$bare" "$reference"; do
   [ -x "$binary" ] || { echo "measure.sh: $binary is missing; build $build first" >&2; exit 1; }
 done
 for tool in Xvfb xdotool; do
@@ -26,7 +29,6 @@ readonly kIdleSeconds=10
 readonly kClicks=200
 readonly kStartRuns=15
 readonly kScreenGeometry=1024x768x24  # the game's window opens at scale 1, as the bare one
-readonly kTicksPerSecond=18.2
 clock_ticks=$(getconf CLK_TCK)
 
 keep="${2:-}"
@@ -242,13 +244,36 @@ throws() {
 
 # --- the runs ------------------------------------------------------------------
 
-# Row r of the sheet, by the height a click picks it at.
-row_y() { if [ "$1" -le 6 ]; then echo $((18 * $1 + 62)); else echo $((18 * $1 + 133)); fi; }
-
-readonly kMenuPlay="320 95" kMenuHelp="320 175" kMenuInfo="320 255" kMenuEnd="320 335"
-readonly kThrow="515 325" kStop="515 405" kSheetX=100 kDie1="431 93"
-readonly kHelpPrevious="50 440" kHelpNext="590 440" kHelpMenu="320 440"
-readonly kDialogNo="370 255"
+# json_value JSON KEY...: the value at that path of keys and indices; a list
+# as its items, a list of lists as a line for each.
+json_value() {
+  python3 -c 'import json, sys
+value = json.loads(sys.argv[1])
+for key in sys.argv[2:]:
+    value = value[int(key)] if key.isdigit() else value[key]
+if not isinstance(value, list):
+    print(value)
+elif value and isinstance(value[0], list):
+    print("\n".join(" ".join(map(str, item)) for item in value))
+else:
+    print(*value)' "$@"
+}
+points=$("$reference" points)
+sounds=$("$reference" sounds)
+kMenuPlay=$(json_value "$points" spelen) kMenuHelp=$(json_value "$points" help)
+kMenuInfo=$(json_value "$points" info) kMenuEnd=$(json_value "$points" einde)
+kThrow=$(json_value "$points" dobbellen) kStop=$(json_value "$points" stoppen)
+kDie1=$(json_value "$points" dice 0) kDialogNo=$(json_value "$points" nee)
+kHelpPrevious=$(json_value "$points" previousPage) kHelpNext=$(json_value "$points" nextPage)
+kHelpMenu=$(json_value "$points" menu)
+readonly kMenuPlay kMenuHelp kMenuInfo kMenuEnd kThrow kStop kDie1 kDialogNo kHelpPrevious \
+  kHelpNext kHelpMenu
+# A point on each row of the sheet, rows 1 to 13: row r is ${kRows[r - 1]}.
+mapfile -t kRows < <(json_value "$points" rows)
+readonly kRows
+kThrowTones=$(json_value "$sounds" throw tones)
+kThrowSeconds=$(json_value "$sounds" throw seconds)
+readonly kThrowTones kThrowSeconds
 
 declare -A cpu_game cpu_bare
 measure_idle() {
@@ -273,7 +298,7 @@ measure_idle() {
   local row
   for row in $(seq 13); do
     click_blind "$window" $kThrow 0.4
-    click_blind "$window" "$kSheetX" "$(row_y "$row")" 0.3
+    click_blind "$window" ${kRows[row - 1]} 0.3
   done
   sleep 1
   cpu_game[dialog]=$(idle_cpu "$p")
@@ -330,6 +355,42 @@ measure_start() {
   start_bare=$(median <"$work/bare.first")
 }
 
+# play_throws NAME WINDOW: a whole game of three throws a turn, from the game
+# screen.
+play_throws() {
+  local row
+  for row in $(seq 13); do
+    for _ in 1 2 3; do
+      sleep 0.2
+      click "$1" "$2" $kThrow
+    done
+    click "$1" "$2" ${kRows[row - 1]}
+  done
+}
+
+# The same game with --speech, speaking to a server that answers at once and
+# says nothing (bench/ssip_sink.py): each throw is told as it ends.
+measure_speech_throws() {
+  echo "-- throws with --speech (instrumented build, a speech server of our own)" >&2
+  python3 "$root/bench/ssip_sink.py" "$work/speech.sock" 2>"$work/sink.log" &
+  children+=("$!")
+  local i
+  for i in $(seq 100); do
+    [ -S "$work/speech.sock" ] && break
+    sleep 0.05
+  done
+  launch speech env SPEECHD_ADDRESS="unix_socket:$work/speech.sock" "$instrumented" --speech
+  local p=$pid window from to
+  window=$(window_of '^KWIBO$')
+  wait_for_mark speech wait 1
+  click speech "$window" $kMenuPlay
+  from=$(wc -l <"$work/speech.log")
+  play_throws speech "$window"
+  to=$(wc -l <"$work/speech.log")
+  throws speech "$((from + 1))" "$to" >"$work/speech.throws"
+  stop "$p"
+}
+
 measure_answers() {
   echo "-- throws, and $kClicks clicks on a die and $kClicks on the help pages (instrumented build)" >&2
   launch timed "$instrumented"
@@ -340,13 +401,7 @@ measure_answers() {
   from=$(wc -l <"$work/timed.log")
   # A player's next click comes a reaction time after the answer, never
   # within a few milliseconds of it.
-  for row in $(seq 13); do
-    for _ in 1 2 3; do
-      sleep 0.2
-      click timed "$window" $kThrow
-    done
-    click timed "$window" "$kSheetX" "$(row_y "$row")"
-  done
+  play_throws timed "$window"
   to=$(wc -l <"$work/timed.log")
   throws timed "$((from + 1))" "$to" >"$work/throws"
   click timed "$window" $kDialogNo
@@ -431,7 +486,7 @@ measure_size() {
     echo "$(((g1 - g0) / 1000)) $(((x1 - x0) / 1000))" >>"$work/$tag.cpu"
     if [ $((i % 3)) -eq 0 ]; then
       row=$((row + 1))
-      click_scaled "$tag" "$window" "$scale" "$kSheetX" "$(row_y "$row")"
+      click_scaled "$tag" "$window" "$scale" ${kRows[row - 1]}
     fi
   done
   throws "$tag" "$((from + 1))" "$(wc -l <"$work/$tag.log")" >"$work/$tag.throws"
@@ -452,6 +507,7 @@ measure_idle
 measure_idle_audio
 measure_start
 measure_answers
+measure_speech_throws
 for size in "${kSizes[@]}"; do
   # shellcheck disable=SC2086
   measure_size $size
@@ -462,7 +518,7 @@ done
 verdict() { if awk "BEGIN { exit !($1) }"; then echo ok; else echo MISSED; fi; }
 row() { printf '%-48s %16s %16s   %-20s %s\n' "$@" | tee -a "$work/report"; }
 
-tones_ms=$(awk -v t="$kTicksPerSecond" 'BEGIN { printf "%.2f", 25 * 0.1 / t * 1000 }')
+tones_ms=$(awk -v s="$kThrowSeconds" 'BEGIN { printf "%.2f", s * 1000 }')
 throw_count=$(wc -l <"$work/throws")
 throw_max=$(awk '{ print $2 }' "$work/throws" | sort -g | tail -n1)
 throw_median=$(awk '{ print $2 }' "$work/throws" | median)
@@ -501,8 +557,16 @@ row "peak resident memory (VmHWM), kB" "$peak_game" "$peak_bare" "<= 1.2x bare" 
 row "throw wall time, ms, max of $throw_count" "$throw_max" "-" "<= 1.05 x $tones_ms" \
   "$(verdict "$throw_count == 39 && $throw_max <= 1.05 * $tones_ms") ($(awk "BEGIN { printf \"%.3fx\", $throw_max / $tones_ms }"))"
 row "  min, median" "$throw_min, $throw_median" "-" "" ""
-row "die frames presented per throw" "$frames_min..$frames_max" "-" "25" \
-  "$(verdict "$frames_min == 25 && $frames_max == 25")"
+speech_count=$(wc -l <"$work/speech.throws")
+speech_max=$(awk '{ print $2 }' "$work/speech.throws" | sort -g | tail -n1)
+speech_median=$(awk '{ print $2 }' "$work/speech.throws" | median)
+speech_min=$(awk '{ print $2 }' "$work/speech.throws" | sort -g | head -n1)
+row "throw with --speech, ms, max of $speech_count" "$speech_max" "-" "<= 1.05 x $tones_ms" \
+  "$(verdict "$speech_count == 39 && $speech_max <= 1.05 * $tones_ms") ($(awk "BEGIN { printf \"%.3fx\", $speech_max / $tones_ms }"))"
+row "  min, median" "$speech_min, $speech_median" "-" "" \
+  "($(awk "BEGIN { printf \"%.3fx, %.3fx\", $speech_min / $tones_ms, $speech_median / $tones_ms }"))"
+row "die frames presented per throw" "$frames_min..$frames_max" "-" "$kThrowTones" \
+  "$(verdict "$frames_min == $kThrowTones && $frames_max == $kThrowTones")"
 row "click to its presented answer, p99 ms" "" "" "< 16.7 ms" ""
 row "  die held/released ($die_count clicks)" "$die_p99" "-" "" \
   "$(verdict "$die_count == $kClicks && $die_p99 < 16.7") (max $die_max)"
@@ -539,7 +603,7 @@ for size in "${kSizes[@]}"; do
   frames_hi=$(column_of 1 <"$work/$tag.throws" | sort -n | tail -n1)
   throws_n=$(wc -l <"$work/$tag.throws")
   row "scale $scale ($geometry): throw, ms ($throws_n)" "$throw_spread" "-" "<= 1.05 x $tones_ms" \
-    "$(verdict "$throws_n == $kSizeThrows && $throw_max_s <= 1.05 * $tones_ms && $frames_lo == 25 && $frames_hi == 25") ($(ratio "$throw_max_s" "$tones_ms") max, frames $frames_lo..$frames_hi)"
+    "$(verdict "$throws_n == $kSizeThrows && $throw_max_s <= 1.05 * $tones_ms && $frames_lo == $kThrowTones && $frames_hi == $kThrowTones") ($(ratio "$throw_max_s" "$tones_ms") max, frames $frames_lo..$frames_hi)"
   game_cpu_median[$scale]=$(column_of 1 <"$work/$tag.cpu" | median)
   x_cpu_median[$scale]=$(column_of 2 <"$work/$tag.cpu" | median)
   row "  game CPU per throw, ms" "$(column_of 1 <"$work/$tag.cpu" | awk '{ print $1 / 1000 }' | spread 2)" "-" "" ""

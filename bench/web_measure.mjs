@@ -1,8 +1,11 @@
 // The browser page measured beside its references, side by side in one
 // headless Chromium run: every figure is given with the reference measured in
 // the same run, min/median/max over repeats.
-//   node bench/web_measure.mjs GAME_FOLDER BARE_FOLDER BLANK_FOLDER
-// Prints a Markdown report; exits 1 when a goal is missed.
+//   node bench/web_measure.mjs GAME_FOLDER BARE_FOLDER BLANK_FOLDER REFERENCE
+// REFERENCE is the tests' kwibo_web_reference: the points clicked on and the
+// throw's length, as the tests have them. Prints a Markdown report; exits 1
+// when a goal is missed.
+import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import {createRequire} from 'node:module';
 import path from 'node:path';
@@ -14,13 +17,14 @@ const here = path.dirname(new URL(import.meta.url).pathname);
 const require = createRequire(path.join(here, '..', 'web', 'package.json'));
 const {chromium} = require('playwright-core');
 
-const [gameFolder, bareFolder, blankFolder] = process.argv.slice(2);
+const [gameFolder, bareFolder, blankFolder, reference] = process.argv.slice(2);
+const points = JSON.parse(execFileSync(reference, ['points'], {encoding: 'utf8'}));
+const sounds = JSON.parse(execFileSync(reference, ['sounds'], {encoding: 'utf8'}));
 const kLoads = 40;
 const kIdleSeconds = 10;
 const kIdleRepeats = 3;
 const kThrows = 10;
 const kClicks = 100;
-const kThrowToneSeconds = (25 * 0.1) / 18.2;
 const kTouches = 100;
 // A phone held in landscape.
 const kPhone = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3};
@@ -191,9 +195,9 @@ for (let i = 0; i < kIdleRepeats; ++i) {
 
   const game = await GamePage(kPhone);
   idle.menu.push(await IdleCorePercent(game));
-  await ClickPixel(game, 320, 95);   // SPELEN
-  await ClickPixel(game, 515, 325);  // DOBBELLEN
-  await ClickPixel(game, 515, 405);  // STOPPEN
+  await ClickPixel(game, ...points.spelen);
+  await ClickPixel(game, ...points.dobbellen);
+  await ClickPixel(game, ...points.stoppen);
   idle.afterThrow.push(await IdleCorePercent(game));
   await game.context().close();
 }
@@ -234,10 +238,10 @@ await game.evaluate(() => {
   };
 });
 for (let i = 0; i < kThrows; ++i) {
-  await ClickPixel(game, 320, 95);   // SPELEN
-  await ClickPixel(game, 515, 325);  // DOBBELLEN
+  await ClickPixel(game, ...points.spelen);
+  await ClickPixel(game, ...points.dobbellen);
   await game.waitForFunction((n) => window.kwiboThrows.length >= n, i + 1);
-  await ClickPixel(game, 515, 405);  // STOPPEN
+  await ClickPixel(game, ...points.stoppen);
 }
 const throws = await game.evaluate(() => window.kwiboThrows);
 await game.context().close();
@@ -275,13 +279,13 @@ async function ClickToPaint(page, x, y) {
   }
   return results;
 }
-await ClickPixel(clicksPage, 320, 95);   // SPELEN
-await ClickPixel(clicksPage, 515, 325);  // DOBBELLEN
+await ClickPixel(clicksPage, ...points.spelen);
+await ClickPixel(clicksPage, ...points.dobbellen);
 await new Promise((resolve) => setTimeout(resolve, 500));
-const gameClicks = await ClickToPaint(clicksPage, 431, 93);  // die 1
+const gameClicks = await ClickToPaint(clicksPage, ...points.dice[0]);
 const bare = await OpenPage(servers.bare.url);
 await WaitForFrames(bare, 1);
-const bareClicks = await ClickToPaint(bare, 431, 93);
+const bareClicks = await ClickToPaint(bare, ...points.dice[0]);
 
 for (const server of Object.values(servers)) await server.close();
 await browser.close();
@@ -290,7 +294,7 @@ const load = {
   game: Stats(loads.game),
   bare: Stats(loads.bare)
 };
-const throwStats = Stats(throws.map((ms) => ms / (1000 * kThrowToneSeconds)));
+const throwStats = Stats(throws.map((ms) => ms / (1000 * sounds.throw.seconds)));
 const touchStats = {
   drawn: Stats(touches.map(([drawn]) => drawn)),
   frame: Stats(touches.map(([, frame]) => frame)),
@@ -327,7 +331,7 @@ console.log(`| Idle at the menu after a throw, sound started | ${
     Line(idleStats.afterThrow, ' %')} | blank page ${Line(idleStats.blank, ' %')} | ${
     Signed(idleStats.afterThrow.median - idleStats.blank.median)} % (medians) |`);
 console.log(`| A throw at 844x390, dpr 3 (${kThrows} throws), x its tones' ${
-    (1000 * kThrowToneSeconds).toFixed(1)} ms | ${throwStats.min.toFixed(3)} / ${
+    (1000 * sounds.throw.seconds).toFixed(1)} ms | ${throwStats.min.toFixed(3)} / ${
     throwStats.median.toFixed(3)} / ${throwStats.max.toFixed(3)} x | the tones | |`);
 console.log(`| Touch down to loupe drawn, 844x390, dpr 3 (${kTouches} touches) | ${
     Line(touchStats.drawn)}, p99 ${Ms(touchStats.drawn.p99)} ms | | goal p99 < 16.7 ms |`);

@@ -1,5 +1,4 @@
-// The desktop program's entry: the command line, the font search, and the
-// game in an SDL window.
+// The desktop program's entry: the command line, the font search, the game in an SDL window.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,10 +12,10 @@
 #include "app/die_icon.h"
 #include "app/font_search.h"
 #include "app/screen_loop.h"
-#include "platform/sdl/console_line.h"
 #include "platform/sdl/program_folder.h"
 #include "platform/sdl/run_with_sdl.h"
-#include "platform/sdl/standard_descriptors.h"
+#include "platform/util/console_line.h"
+#include "platform/util/standard_descriptors.h"
 
 namespace {
 
@@ -72,7 +71,7 @@ int main(int argc, char** argv) {
   kwibo::WindowSettings window = command_line.window;
   window.icons = kwibo::DieIcons();
   return kwibo::RunWithSdl(
-      [&font_file, language = command_line.language](kwibo::Machine& machine) {
+      [&font_file, &language = *command_line.language](kwibo::Machine& machine) {
         return kwibo::RunProgram(machine, font_file, language);
       },
       std::move(window));

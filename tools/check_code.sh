@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The checks CI makes before the tests: the includes keep to the layers
 # (check_layers.sh), every C++ file is formatted as .clang-format says, the
-# shell scripts pass shellcheck, and clang-tidy finds nothing in src/ (the
-# checks in .clang-tidy).
+# shell scripts pass shellcheck, clang-tidy finds nothing in any file of src/
+# (the checks and the naming rules in .clang-tidy; a header through the files
+# that include it), and eslint finds nothing in the page's scripts and its
+# browser tests (web/eslint.config.mjs).
 #   check_code.sh [BUILD_FOLDER]    build by default; JOBS sets clang-tidy's parallel runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,26 +38,31 @@ fi
 
 # clang-tidy reads the compiler's commands; configuring again picks up new files.
 cmake -S . -B "$build" >/dev/null
-# The browser backend (src/platform/web/) is built by emscripten. Only what the
-# desktop build compiles of it as well (for its tests) has a command in the
-# desktop's compile_commands.json; for the rest clang-tidy would guess one and
-# fail on emscripten's headers, so it is left to the web tests' build, which
-# has warnings as errors. Formatting and layering cover all of it.
-mapfile -d '' units < <(find src -type f -name '*.cpp' -print0 | sort -z)
-checked=()
-for unit in "${units[@]}"; do
-  if [[ $unit == src/platform/web/* ]] &&
-    ! grep -qF "\"file\": \"$PWD/$unit\"" "$build/compile_commands.json"; then
-    continue
-  fi
-  checked+=("$unit")
-done
-units=("${checked[@]}")
+# The browser backend (src/platform/web/) is built by emscripten, for a target
+# and with headers of its own: its files are checked with the page's commands,
+# and em++'s own flags before them, as em++ would hand them to its clang.
+# Configuring the page gives the commands; nothing of it is built.
+page="$build/page-commands"
+if ! configured=$(emcmake cmake -S web -B "$page" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON 2>&1); then
+  echo "$configured" >&2
+  exit 1
+fi
+emscripten_flags=()
+for flag in $(em++ --cflags); do emscripten_flags+=("--extra-arg-before=$flag"); done
+mapfile -d '' units < <(find src -type f -name '*.cpp' ! -path 'src/platform/web/*' -print0 |
+  sort -z)
+mapfile -d '' page_units < <(find src/platform/web -type f -name '*.cpp' -print0 | sort -z)
 tidy_log=$(mktemp)
 trap 'rm -f "$tidy_log"' EXIT
-if printf '%s\0' "${units[@]}" | xargs -0 -P "$jobs" -n 4 clang-tidy -p "$build" --quiet \
-  >"$tidy_log" 2>&1; then
-  echo "check_code: clang-tidy found nothing in ${#units[@]} files of src/"
+found=0
+{
+  printf '%s\0' "${units[@]}" | xargs -0 -P "$jobs" -n 4 clang-tidy -p "$build" --quiet ||
+    found=1
+  printf '%s\0' "${page_units[@]}" |
+    xargs -0 -P "$jobs" -n 4 clang-tidy -p "$page" "${emscripten_flags[@]}" --quiet || found=1
+} >"$tidy_log" 2>&1
+if ((found == 0)); then
+  echo "check_code: clang-tidy found nothing in $((${#units[@]} + ${#page_units[@]})) files of src/"
 else
   # A finding in a header comes once from every file that includes it: each
   # once here, without the notes (clang-tidy -p build FILE shows them).
@@ -67,6 +74,15 @@ else
   else
     cat "$tidy_log" >&2
   fi
+  status=1
+fi
+
+# eslint over the page (web/) and its browser tests (tests/web/), at the
+# version web/package-lock.json pins.
+bash tools/install-node-modules.sh
+if web/node_modules/.bin/eslint --config web/eslint.config.mjs web tests/web; then
+  echo "check_code: eslint found nothing in web/ and tests/web/"
+else
   status=1
 fi
 

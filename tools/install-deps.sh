@@ -5,15 +5,18 @@
 #                          picture tools need, the checkers of the package, the browser
 #                          build and the browser to test it in
 #   install-deps.sh web    what building the browser page and serving it need
+#   install-deps.sh release  what making a release needs: both builds, git and cpack's
+#   install-deps.sh reprotest  that, and Debian's reprotest with what its variations need
 #   install-deps.sh fresh  what tools/fresh_debian.sh needs to make a minimal Debian
 set -euo pipefail
 
-run_packages=(cmake make g++ pkg-config libsdl2-dev)
+run_packages=(cmake make g++ pkg-config libsdl2-dev libspeechd-dev)
 # libpng-dev: the screenshot and icon tools. clang-14 and libclang-rt-14-dev:
 # the fuzzer (libFuzzer). console-setup-linux: the fonts system.cpf is made from.
 # dpkg-dev and file: cpack's package. lintian, desktop-file-utils, appstream:
 # the checks of the package, the desktop entry and the AppStream data.
 # clang-tidy, clang-format and shellcheck: the code checks CI makes before the tests.
+# git: the test that makes the release of the commit checked out, twice.
 # openbox: the window manager of the tests that press the window's keys.
 # weston: the Wayland compositor (on its X11 backend) of the Wayland window tests.
 # xserver-xorg-core, xserver-xorg-video-dummy, x11-xserver-utils: an X server with
@@ -21,8 +24,13 @@ run_packages=(cmake make g++ pkg-config libsdl2-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps libx11-dev openbox weston
                xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
                clang-14 libclang-rt-14-dev console-setup-linux libpng-dev clang-tidy clang-format
-               dpkg-dev file lintian desktop-file-utils appstream shellcheck)
-web_packages=(cmake make emscripten python3)
+               dpkg-dev file lintian desktop-file-utils appstream git shellcheck)
+# brotli: the page's compressed copies (gzip, the other, is essential to Debian).
+web_packages=(cmake make emscripten brotli python3)
+release_packages=(git dpkg-dev file)
+# faketime, disorderfs and locales-all: reprotest's variations of the time, the
+# order of a folder's files and the locale; diffoscope-minimal shows a difference.
+reprotest_packages=(reprotest faketime disorderfs locales-all diffoscope-minimal)
 web_test_packages=(chromium)
 # debootstrap: tools/fresh_debian.sh makes a minimal Debian 12 with it.
 fresh_packages=(debootstrap)
@@ -31,8 +39,11 @@ case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${run_packages[@]}" "${test_packages[@]}" "${web_packages[@]}" "${web_test_packages[@]}") ;;
   web) wanted=("${web_packages[@]}") ;;
+  release) wanted=("${run_packages[@]}" "${web_packages[@]}" "${release_packages[@]}") ;;
+  reprotest) wanted=("${run_packages[@]}" "${web_packages[@]}" "${release_packages[@]}"
+                     "${reprotest_packages[@]}") ;;
   fresh) wanted=("${fresh_packages[@]}") ;;
-  *) echo "usage: $0 run|test|web|fresh" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|web|release|reprotest|fresh" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -3,6 +3,10 @@
 // The program opens, inspects, reads and closes them as on the desktop; every
 // other name is not there. Setting up the runtime's general file system cost
 // a new page more time than drawing the game's first picture.
+//
+// The runtime writes each of these functions into kwibo.js as the text it is
+// (Function.prototype.toString), named by its key: they are written as
+// `key: function(...)`, which that takes, not as methods or arrows.
 'use strict';
 
 mergeInto(LibraryManager.library, {
@@ -16,7 +20,7 @@ mergeInto(LibraryManager.library, {
     nextDescriptor: 3,
     // The file by the name the program used, or undefined.
     find: function(name) {
-      var full = name.charAt(0) === '/' ? name : KwiboFiles.folder + '/' + name;
+      const full = name.charAt(0) === '/' ? name : KwiboFiles.folder + '/' + name;
       return Object.prototype.hasOwnProperty.call(KwiboFiles.files, full) ? KwiboFiles.files[full] :
                                                                             undefined;
     },
@@ -43,24 +47,24 @@ mergeInto(LibraryManager.library, {
   // comes along with the program's.
   __syscall_open__deps: ['$KwiboFiles', '$KwiboPlaceFile'],
   __syscall_open: function(path, flags, varargs) {
-    var bytes = KwiboFiles.find(UTF8ToString(path));
+    const bytes = KwiboFiles.find(UTF8ToString(path));
     if (bytes === undefined) return -44;  // ENOENT
     // Reading only: O_WRONLY, O_RDWR, O_CREAT, O_TRUNC and O_APPEND are refused.
     if (flags & (3 | 0x40 | 0x200 | 0x400)) return -2;  // EACCES
-    var descriptor = KwiboFiles.nextDescriptor++;
+    const descriptor = KwiboFiles.nextDescriptor++;
     KwiboFiles.opened[descriptor] = bytes;
     return descriptor;
   },
   __syscall_fstat64__deps: ['$KwiboFiles'],
   __syscall_fstat64: function(descriptor, address) {
-    var bytes = KwiboFiles.opened[descriptor];
+    const bytes = KwiboFiles.opened[descriptor];
     if (bytes === undefined) return -8;  // EBADF
     KwiboFiles.writeStatus(bytes, address);
     return 0;
   },
   __syscall_stat64__deps: ['$KwiboFiles'],
   __syscall_stat64: function(path, address) {
-    var bytes = KwiboFiles.find(UTF8ToString(path));
+    const bytes = KwiboFiles.find(UTF8ToString(path));
     if (bytes === undefined) return -44;
     KwiboFiles.writeStatus(bytes, address);
     return 0;
@@ -72,22 +76,22 @@ mergeInto(LibraryManager.library, {
       folder, path, address, flags) { return ___syscall_stat64(path, address); },
   __syscall_getcwd__deps: ['$KwiboFiles'],
   __syscall_getcwd: function(address, size) {
-    var folder = KwiboFiles.folder || '/';
+    const folder = KwiboFiles.folder || '/';
     if (size < lengthBytesUTF8(folder) + 1) return -68;  // ERANGE
     stringToUTF8(folder, address, size);
     return address;
   },
   fd_pread__deps: ['$KwiboFiles'],
   fd_pread: function(descriptor, vectors, count, offsetLow, offsetHigh, done) {
-    var bytes = KwiboFiles.opened[descriptor];
+    const bytes = KwiboFiles.opened[descriptor];
     if (bytes === undefined) return 8;                 // EBADF
     if (offsetHigh !== 0 || offsetLow < 0) return 28;  // EINVAL
-    var at = offsetLow;
-    var total = 0;
-    for (var i = 0; i < count; ++i) {
-      var address = HEAP32[(vectors + 8 * i) >> 2];
-      var length = HEAP32[(vectors + 8 * i + 4) >> 2];
-      var part = bytes.subarray(Math.min(at, bytes.length), Math.min(at + length, bytes.length));
+    let at = offsetLow;
+    let total = 0;
+    for (let i = 0; i < count; ++i) {
+      const address = HEAP32[(vectors + 8 * i) >> 2];
+      const length = HEAP32[(vectors + 8 * i + 4) >> 2];
+      const part = bytes.subarray(Math.min(at, bytes.length), Math.min(at + length, bytes.length));
       HEAPU8.set(part, address);
       at += part.length;
       total += part.length;

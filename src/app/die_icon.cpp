@@ -1,3 +1,4 @@
+// The program's icon drawn from the game's own die face, at any size.
 #include "app/die_icon.h"
 
 #include <algorithm>

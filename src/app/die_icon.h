@@ -1,3 +1,4 @@
+// The program's icon: the game's die face showing five, at a size of its own.
 #pragma once
 
 #include <optional>

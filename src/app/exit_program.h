@@ -1,3 +1,4 @@
+// The exit: leaves for text mode with the farewell line.
 #pragma once
 
 #include "app/program.h"

@@ -1,3 +1,4 @@
+// Where the font file is looked for, folder by folder, and which one is found.
 #include "app/font_search.h"
 
 #include <algorithm>

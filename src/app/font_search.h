@@ -1,3 +1,4 @@
+// The font search: the folders the font file is looked for in, in order.
 #pragma once
 
 #include <filesystem>

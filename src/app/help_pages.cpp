@@ -1,3 +1,4 @@
+// The four help pages, drawn from the language's lines, with their example throws.
 #include "app/help_pages.h"
 
 #include <array>

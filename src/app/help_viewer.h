@@ -1,3 +1,4 @@
+// The help viewer's screen and the navigation bar below its pages.
 #pragma once
 
 #include "app/next_screen.h"

@@ -1,3 +1,4 @@
+// The information screen: its texts and strip of dice, until a click.
 #include "app/info_screen.h"
 
 #include "dice/die_face.h"
@@ -46,7 +47,7 @@ NextScreen ShowInfoScreen(Program& program) {
   mouse.MouseShow();
   // Where the click lands does not matter: anywhere leads back to the menu.
   constexpr Rect kAnywhere{0, 0, Screen::kWidth - 1, Screen::kHeight - 1};
-  program.machine.ClickTargets(&kAnywhere, 1);
+  program.narrator.InfoWaits(kMakerName, kAnywhere);
   mouse.MouseWaitClick();
   mouse.MouseHide();
   return NextScreen::kMainMenu;

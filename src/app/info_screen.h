@@ -1,3 +1,4 @@
+// The information screen and the places of what it shows.
 #pragma once
 
 #include "app/next_screen.h"

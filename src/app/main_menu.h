@@ -1,3 +1,4 @@
+// The main menu's buttons and the screen a click on them chooses.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The screen a finished screen hands control to.
 #pragma once
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// Start-up, from the first step to the main menu.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,4 @@
+// The module DOBBEL: DrawDie and DrawPip.
 #include "dice/die_face.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The module DOBBEL: one die face with its pips, and the die's size.
 #pragma once
 
 #include "platform/pc/screen.h"

@@ -1,3 +1,4 @@
+// The scoring rules of the thirteen rows of the sheet.
 #include "game/category_rules.h"
 
 #include <algorithm>

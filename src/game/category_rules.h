@@ -1,3 +1,4 @@
+// The scoring rules of the thirteen rows of the sheet.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The empty score sheet: the card, its grid and every label.
 #include "game/draw_score_sheet.h"
 
 #include <span>

@@ -1,3 +1,4 @@
+// The empty score sheet, drawn.
 #pragma once
 
 #include "platform/pc/screen.h"

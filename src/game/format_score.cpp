@@ -1,3 +1,4 @@
+// FormatScore: a score in four characters, right-aligned.
 #include "game/format_score.h"
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// FormatScore: a score as the sheet writes it.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The game screen's places: the dice, the status box and the two buttons.
 #pragma once
 
 #include "game/score_sheet_layout.h"

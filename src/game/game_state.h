@@ -1,3 +1,4 @@
+// The state of one game, in the original's variables.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// InternalFault: a state the program can never be in.
 #pragma once
 
 #include "platform/contract/program_error.h"

@@ -1,3 +1,4 @@
+// NewGame: the game screen on a fresh sheet, with the state reset.
 #include "game/new_game.h"
 
 #include "game/draw_score_sheet.h"

@@ -1,3 +1,4 @@
+// NewGame: the game screen on a fresh sheet.
 #pragma once
 
 #include "game/game_context.h"

@@ -1,3 +1,4 @@
+// StartNextTurn: five sixes, all dice released, a request for a throw.
 #include "game/next_turn.h"
 
 #include "game/turn_display.h"

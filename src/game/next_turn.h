@@ -1,3 +1,4 @@
+// StartNextTurn: the next turn after a score is posted.
 #pragma once
 
 #include "game/game_context.h"

@@ -1,3 +1,4 @@
+// PlayGame: one game, until "STOPPEN" or the end-of-game dialog.
 #pragma once
 
 #include "game/game_context.h"

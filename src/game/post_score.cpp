@@ -1,3 +1,4 @@
+// PostScore: the points in their row, the sums, the bonus and the totals.
 #include "game/post_score.h"
 
 #include "game/format_score.h"

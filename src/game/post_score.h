@@ -1,3 +1,4 @@
+// PostScore: a row's points, with the sums, the bonus and the totals.
 #pragma once
 
 #include "game/game_context.h"

@@ -1,3 +1,4 @@
+// RollDice: the animated throw of the dice that are not held, with its tones.
 #include "game/roll_dice.h"
 
 #include <cmath>

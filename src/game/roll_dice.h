@@ -1,3 +1,4 @@
+// RollDice: the animated throw.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// A click on the sheet: the row under it scored, when it is still free.
 #include "game/score_sheet_click.h"
 
 #include "game/category_rules.h"

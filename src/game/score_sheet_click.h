@@ -1,3 +1,4 @@
+// A click on the sheet after a throw.
 #pragma once
 
 #include "game/game_context.h"

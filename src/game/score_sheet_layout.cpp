@@ -1,3 +1,4 @@
+// The rows of the score sheet, found by the height of a click.
 #include "game/score_sheet_layout.h"
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// The score sheet's one table of places: its card, rows, cells and labels.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The dice area between throws: five sixes and the status box.
 #include "game/turn_display.h"
 
 #include <string>

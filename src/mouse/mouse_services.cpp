@@ -1,3 +1,4 @@
+// The module MUISTEXT: each mouse service made of its driver requests.
 #include "mouse/mouse_services.h"
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// The module MUISTEXT: the mouse services every screen talks to the driver through.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Push buttons as every screen draws them.
 #include "text/draw_button.h"
 
 namespace kwibo {

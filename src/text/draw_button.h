@@ -1,3 +1,4 @@
+// A push button as every screen draws it, and its click area.
 #pragma once
 
 #include "platform/pc/screen.h"

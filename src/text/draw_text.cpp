@@ -1,3 +1,4 @@
+// DrawText: a string in the bitmap font, at a scale and a spacing.
 #include "text/draw_text.h"
 
 #include <algorithm>

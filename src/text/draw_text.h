@@ -1,3 +1,4 @@
+// DrawText and the number helpers its glyph bits go through.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// GlyphTable: the bitmap font in memory.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// LoadFont: the font file read into the glyph table.
 #include "text/load_font.h"
 
 #include "platform/util/binary_file.h"

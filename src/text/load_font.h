@@ -1,3 +1,4 @@
+// LoadFont: the font file read into the glyph table.
 #pragma once
 
 #include <cstdint>

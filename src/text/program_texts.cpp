@@ -1,3 +1,4 @@
+// DrawTextAroundNumber: a text drawn with its number in its place.
 #include "text/program_texts.h"
 
 namespace kwibo {

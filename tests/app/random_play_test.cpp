@@ -20,6 +20,7 @@
 #include "game/screen_checks.h"
 #include "platform/memory/memory_machine.h"
 #include "support/temp_folder.h"
+#include "support/throw_tones.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer's allocator replaces malloc's, so its own count is the one to read.
@@ -420,7 +421,8 @@ class RandomPlayer : public MouseDriver {
       if (before_.throw_count == 3) return NothingChanged();
       ++model_.throw_count;
       ++throws_;
-      Require(machine_->tones().size() == 25, "a throw did not play 25 tones");
+      Require(machine_->tones().size() == std::size_t{kThrowTones},
+              "a throw did not play 25 tones");
       for (int die = 1; die <= 5; ++die) {
         const auto i = static_cast<std::size_t>(die - 1);
         const int shown = ReadDie(machine_->screen(), 42 * die + 376, 80);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game_table.h"
+#include "support/throw_tones.h"
 
 namespace kwibo::testing {
 namespace {
@@ -115,10 +116,10 @@ TEST(TurnFlow, AThrowRollsEveryDieFivePassesWithTheCursorShown) {
   table.Click(kThrowX, kThrowY);
   table.Play();
   const auto& tones = table.machine.tones();
-  ASSERT_EQ(tones.size(), 25u);
+  ASSERT_EQ(tones.size(), std::size_t{kThrowTones});
   for (std::size_t n = 0; n < tones.size(); ++n) {
-    EXPECT_EQ(tones[n].frequency_hz, 110 + 10 * static_cast<double>(n % 5)) << n;
-    EXPECT_EQ(tones[n].duration_ticks, 0.1) << n;
+    EXPECT_EQ(tones[n].frequency_hz, ThrowToneHz(static_cast<int>(n))) << n;
+    EXPECT_EQ(tones[n].duration_ticks, kThrowToneTicks) << n;
     EXPECT_TRUE(tones[n].cursor_visible) << n;
   }
   EXPECT_EQ(table.state.ThrowCount, 1);
@@ -173,9 +174,9 @@ TEST(TurnFlow, AHeldDieKeepsItsValueAndRedOutlineThroughAThrow) {
   again.Click(kThrowX, kThrowY);
   again.Play();
   const auto& tones = again.machine.tones();
-  ASSERT_EQ(tones.size(), 50u);
-  for (std::size_t n = 25; n < 50; ++n) {
-    EXPECT_EQ(tones[n].frequency_hz, 110 + 10 * static_cast<double>(n % 5)) << n;
+  ASSERT_EQ(tones.size(), std::size_t{2 * kThrowTones});
+  for (std::size_t n = kThrowTones; n < tones.size(); ++n) {
+    EXPECT_EQ(tones[n].frequency_hz, ThrowToneHz(static_cast<int>(n % kThrowTones))) << n;
     EXPECT_TRUE(tones[n].cursor_visible) << n;
   }
   EXPECT_EQ(again.state.DiceString[1], held);
@@ -216,7 +217,7 @@ TEST(TurnFlow, AFourthThrowClickChangesNothingButHoldingStillWorks) {
   for (int n = 0; n < 4; ++n) four.Click(kThrowX, kThrowY);
   four.Play();
   EXPECT_EQ(four.state.ThrowCount, 3);
-  EXPECT_EQ(four.machine.tones().size(), 75u);
+  EXPECT_EQ(four.machine.tones().size(), std::size_t{3 * kThrowTones});
   EXPECT_EQ(four.state.DiceString, three.state.DiceString);
   EXPECT_EQ(four.screen().generation(), three.screen().generation());
 

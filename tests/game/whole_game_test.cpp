@@ -12,6 +12,7 @@
 #include "screen_checks.h"
 #include "support/click_points.h"
 #include "support/scripted_run.h"
+#include "support/throw_tones.h"
 #include "text/load_font.h"
 
 namespace kwibo::testing {
@@ -142,7 +143,7 @@ TEST(WholeGame, JaAfterTheLastRowOpensAFreshSheetAsFromTheMenu) {
   thrown.machine.mouse().Click(kJaX, kJaY);
   thrown.machine.mouse().Click(kThrowX, kThrowY);
   thrown.Run();
-  EXPECT_EQ(thrown.machine.tones().size(), tones + 25);
+  EXPECT_EQ(thrown.machine.tones().size(), tones + kThrowTones);
 }
 
 }  // namespace

@@ -45,12 +45,17 @@ case "$check" in
     entries=("$root"/usr/share/applications/*.desktop "$prefix"/share/applications/*.desktop
              "$odd"/share/applications/*.desktop)
     desktop-file-validate "${entries[@]}" || fail "desktop-file-validate failed"
-    # The Exec of the entry itself, and that of its action in English.
+    # The Exec of the entry itself, and that of each action, which starts the
+    # game in another language (English is one of them) or with speech.
     exec_of() { sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$1"; }
-    english_exec_of() { sed -n '/^\[Desktop Action english\]/,/^\[/s/^Exec=//p' "$1"; }
+    action_execs_of() { sed -n '/^\[Desktop Action /,/^\[Desktop Entry\]/s/^Exec=//p' "$1"; }
     for entry in "${entries[@]}"; do
-      [ "$(english_exec_of "$entry")" = "$(exec_of "$entry") --language=en" ] ||
-        fail "$entry: the English action's Exec=$(english_exec_of "$entry")"
+      grep -qxF "Exec=$(exec_of "$entry") --language=en" "$entry" ||
+        fail "$entry: no action in English"
+      while IFS= read -r action_exec; do
+        [[ "$action_exec" =~ ^"$(exec_of "$entry")"\ (--language=[a-z]+|--speech)$ ]] ||
+          fail "$entry: an action's Exec=$action_exec"
+      done < <(action_execs_of "$entry")
     done
     # By name where the binary is on the PATH, by its path elsewhere.
     [ -x "$root/usr/games/kwibo" ] || fail "the package has no /usr/games/kwibo"
@@ -70,13 +75,16 @@ case "$check" in
     appstreamcli validate-tree --no-net --pedantic "$root" || fail "appstreamcli validate-tree failed"
     ;;
   Versions)
-    # Every file that states the version states this one.
-    changelog="$(gzip -dc "$root/usr/share/doc/kwibo/changelog.gz" | head -1)"
-    [[ "$changelog" == "kwibo ($version) "* ]] || fail "changelog: $changelog"
-    grep -q "<release version=\"$version\"" "$root"/usr/share/metainfo/*.xml ||
-      fail "the AppStream data has no release $version"
-    gzip -dc "$root/usr/share/man/man6/kwibo.6.gz" | grep -q "^\.TH KWIBO 6 .* \"KWIBO $version\"" ||
-      fail "the manual page is not of version $version"
+    # Every file that states the version states this one, and the date of its
+    # changelog entry.
+    changelog="$(gzip -dc "$root/usr/share/doc/kwibo/changelog.gz")"
+    [[ "$changelog" == "kwibo ($version) "* ]] || fail "changelog: ${changelog%%$'\n'*}"
+    signed="$(grep -m1 '^ -- ' <<<"$changelog")"
+    date="$(date -u -d "${signed##*>  }" +%F)"
+    grep -q "<release version=\"$version\" date=\"$date\"" "$root"/usr/share/metainfo/*.xml ||
+      fail "the AppStream data has no release $version of $date"
+    gzip -dc "$root/usr/share/man/man6/kwibo.6.gz" | grep -q "^\.TH KWIBO 6 $date \"KWIBO $version\"" ||
+      fail "the manual page is not of version $version and $date"
     [ "$(dpkg-deb -f "${package[0]}" Version)" = "$version" ] || fail "the package is not $version"
     ;;
   *)

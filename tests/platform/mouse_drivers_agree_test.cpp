@@ -133,7 +133,7 @@ TEST(MouseDrivers, AnswerTheSameRequestsAlike) {
     }
   }
   FakePointerWindow window;
-  EventMouseDriver event_driven(window);
+  EventMouseDriver event_driven(window.input, window);
   EventFeed feed(window);
 
   for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -12,10 +12,4 @@ if ! command -v emcmake >/dev/null 2>&1; then
 fi
 emcmake cmake -S "$source_folder/web" -B "$build_folder" -DKWIBO_WERROR=ON >/dev/null
 cmake --build "$build_folder" -j6
-
-# playwright-core as the lock file pins it, with no browser of its own.
-web_folder=$source_folder/web
-if [ ! -f "$web_folder/node_modules/.package-lock.json" ] ||
-   [ "$web_folder/package-lock.json" -nt "$web_folder/node_modules/.package-lock.json" ]; then
-  (cd "$web_folder" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
-fi
+bash "$source_folder/tools/install-node-modules.sh"

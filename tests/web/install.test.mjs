@@ -46,7 +46,8 @@ async function Kept(page) {
     if (!navigator.serviceWorker.controller) return 'no service worker controls the page';
     const names = await caches.keys();
     const stamp = new URL(document.querySelector('script[src*="kwibo.js"]').src).search.slice(3);
-    return names.includes('kwibo-' + stamp) ? undefined : `caches ${names}`;
+    const kept = names.some((name) => name.startsWith('kwibo-') && name.endsWith('-' + stamp));
+    return kept ? undefined : `caches ${names}`;
   }));
   assert.equal(wrong, undefined);
 }
@@ -85,11 +86,9 @@ test('a new build served in place is the one the next visit plays', async () => 
 
     // The new build: a changed program, stamped as the build stamps it.
     fs.appendFileSync(path.join(folder, 'kwibo.js'), '\nwindow.kwiboSecondBuild = true;\n');
-    const files = ['kwibo.js', 'kwibo.wasm', 'system.cpf', 'kwibo.webmanifest'].map(
-        (name) => path.join(folder, name));
     execFileSync('cmake', [
-      `-DSOURCE=${path.join(sourceFolder, 'web')}`, `-DSITE=${folder}`, `-DFILES=${files.join(';')}`,
-      '-P', path.join(sourceFolder, 'web', 'stamp_build.cmake'),
+      `-DSOURCE=${path.join(sourceFolder, 'web')}`, `-DSITE=${folder}`, '-P',
+      path.join(sourceFolder, 'web', 'stamp_build.cmake'),
     ]);
 
     const next = await GameSession.Start(

@@ -30,7 +30,9 @@ async function Terminal(page) {
 test(
     'the folder holds the page, the program and the font; the page asks for nothing else',
     async () => {
-      assert.deepEqual(fs.readdirSync(site).sort(), [
+      // Beside the compressed copies of its files (hosting.test.mjs).
+      const files = fs.readdirSync(site).filter((name) => !/\.(gz|br)$/.test(name));
+      assert.deepEqual(files.sort(), [
         'icons', 'index.html', 'kwibo.js', 'kwibo.wasm', 'kwibo.webmanifest', 'service_worker.js',
         'system.cpf', 'system.cpf.NOTICE'
       ]);
@@ -95,8 +97,8 @@ test('EINDE: the farewell as a terminal shows it, and the page starts again', as
     text: 'Adios: tot de volgende keer !!!\n\n',
     again: true,
   });
-  await page.click('#again');
-  // Started again: the main menu, as at start-up.
+  // Started again, once the page has loaded anew: the main menu, as at start-up.
+  await Promise.all([page.waitForEvent('load'), page.click('#again')]);
   session.next = 1;
   await session.ExpectNextScreens();
   await session.ShowsAsReplayed();

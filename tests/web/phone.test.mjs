@@ -2,8 +2,8 @@
 // is a click where the finger lifts; while it is down, the target under it
 // is outlined and a loupe shows the pixels around it, drawn over the picture
 // and never into it; a finger that slides on before lifting acts where it
-// lifts, and lifting beside the picture acts nowhere; no arrow is drawn for
-// a finger.
+// lifts, and lifting beside the picture acts nowhere; a finger on a target's
+// edge pixel outlines it; no arrow is drawn for a finger.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
@@ -132,6 +132,43 @@ test('a game played by touch on a phone', async () => {
   assert.deepEqual(page.errors, []);
 });
 
+// SPELEN's area as the menu's hit test takes it, corners included, and a
+// finger on each of its edge pixels and one pixel beyond each.
+const kSpelenArea = [170, 70, 470, 120];
+const kEdgeTouches = [
+  {at: [170, 95], outlined: kSpelenArea},
+  {at: [470, 95], outlined: kSpelenArea},
+  {at: [320, 70], outlined: kSpelenArea},
+  {at: [320, 120], outlined: kSpelenArea},
+  {at: [169, 95], outlined: null},
+  {at: [471, 95], outlined: null},
+  {at: [320, 69], outlined: null},
+  {at: [320, 121], outlined: null},
+];
+
+test('a finger on a target\'s edge pixel outlines the target, one pixel beyond it nothing', async () => {
+  // Scale 2, with room beside the picture: each screen pixel two CSS pixels,
+  // its centre on a whole one.
+  const session = await GameSession.Start(
+      served.browser, served.server.url, {clicks: [], page: {width: 1400, height: 960, touch: true}});
+  const page = session.page;
+  const finger = await Finger.On(page);
+  const rect = await CanvasRect(page);
+  for (const {at, outlined} of kEdgeTouches) {
+    await finger.Down(at);
+    // The loupe shows for every finger on the picture: the page has taken it.
+    const taken = await WaitFor(async () => ((await Loupe(page)).shown ? undefined : 'no loupe'));
+    assert.equal(taken, undefined, `${at}`);
+    assert.deepEqual(await Outlined(page), outlined ?? 'nothing is outlined', `${at}`);
+    // Lifted beside the picture: no click.
+    await finger.MoveToPagePoint({x: rect.left + rect.width + 40, y: rect.top + rect.height / 2});
+    await finger.Up();
+    const lifted = await WaitFor(async () => ((await Loupe(page)).shown ? 'the loupe stays' : undefined));
+    assert.equal(lifted, undefined, `${at}`);
+  }
+  assert.deepEqual(page.errors, []);
+});
+
 test('the page neither zooms, scrolls nor selects; a mouse brings the arrow back', async () => {
   const session = await GameSession.Start(
       served.browser, served.server.url, {clicks: [], page: kPhone});
@@ -144,14 +181,24 @@ test('the page neither zooms, scrolls nor selects; a mouse brings the arrow back
   assert.equal(styles.touch, 'none');
   assert.equal(styles.select, 'none');
   assert.match(styles.viewport, /user-scalable=no/);
-  // A pinch on the margin beside the picture leaves the page's scale alone.
+  // A pinch on the margin beside the picture leaves the page's scale alone:
+  // the scale is read in the frame after the page has seen the pinch end,
+  // where a zoom would show.
+  await page.evaluate(() => {
+    window.kwiboPinchEnded = new Promise((resolve) => addEventListener('touchend', () => {
+      requestAnimationFrame(() => requestAnimationFrame(resolve));
+    }, {once: true, capture: true}));
+  });
   const finger = await Finger.On(page);
   await finger.cdp.send('Input.dispatchTouchEvent',
                         {type: 'touchStart', touchPoints: [{x: 40, y: 100, id: 1}, {x: 60, y: 120, id: 2}]});
   await finger.cdp.send('Input.dispatchTouchEvent',
                         {type: 'touchMove', touchPoints: [{x: 10, y: 60, id: 1}, {x: 120, y: 300, id: 2}]});
   await finger.cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-  assert.equal(await page.evaluate(() => window.visualViewport.scale), 1);
+  assert.equal(await page.evaluate(async () => {
+    await window.kwiboPinchEnded;
+    return window.visualViewport.scale;
+  }), 1);
   assert.equal(await ArrowShown(page), false);
   const rect = await CanvasRect(page);
   await page.mouse.move(rect.left + 100, rect.top + 100);

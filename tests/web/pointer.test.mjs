@@ -4,13 +4,14 @@
 // the canvas moves the pointer (clamped) but completes no click, while the
 // next release over it does, the game's own arrow shows where
 // the game has the pointer, and a press made during a throw is kept for the
-// wait after it, as the mouse driver keeps it.
+// wait after it, as the mouse driver keeps it, also when a move follows it
+// before the program takes either.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {CanvasRect, PagePoint, ReadScreen, WaitFor, WatchTakenEvents} from './support/browser.mjs';
 import {GameSession} from './support/game_session.mjs';
-import {points} from './support/reference.mjs';
+import {points, sounds} from './support/reference.mjs';
 import {ServedPage} from './support/served_page.mjs';
 
 const served = ServedPage();
@@ -75,12 +76,12 @@ async function ArrowAt(page, x, y) {
 }
 
 async function WaitForArrow(page, x, y) {
-  for (let i = 0; i < 100; ++i) {
-    const arrow = await ArrowAt(page, x, y);
-    if (arrow.tip === '0,0,0,255' && arrow.inside === '255,255,255,255') return arrow;
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
-  return ArrowAt(page, x, y);
+  let arrow;
+  await WaitFor(async () => {
+    arrow = await ArrowAt(page, x, y);
+    return arrow.tip === '0,0,0,255' && arrow.inside === '255,255,255,255' ? undefined : 'no arrow';
+  });
+  return arrow;
 }
 
 test('the arrow, a release outside the canvas, and the pointer clamped to the range', async () => {
@@ -135,6 +136,44 @@ test('the arrow, a release outside the canvas, and the pointer clamped to the ra
   assert.deepEqual(page.errors, []);
 });
 
+// Throws (the session's next step, DOBBELLEN) with the given pointer events
+// ([type, [x, y], buttons] each, a mouse's) sent to the page in one task at the
+// throw's first tone, while the program sounds the throw; checks that they
+// came within it. window.kwiboSend(type, [x, y], buttons) sends one more later.
+async function ThrowWithEventsAtItsFirstTone(session, events) {
+  const page = session.page;
+  await page.evaluate((events) => {
+    const kwibo = window.Module.kwibo;
+    const sampleRate = kwibo.audioSampleRate;
+    const canvas = document.getElementById('picture');
+    const rect = canvas.getBoundingClientRect();
+    const at = ([x, y]) => ({clientX: rect.left + x + 0.5, clientY: rect.top + y + 0.5});
+    window.kwiboSend = (type, point, buttons) => canvas.dispatchEvent(new PointerEvent(type, {
+      ...at(point),
+      button: 0,
+      buttons,
+      pointerId: 1,
+      pointerType: 'mouse',
+      isPrimary: true,
+      bubbles: true,
+    }));
+    window.kwiboTones = 0;
+    kwibo.audioSampleRate = function() {
+      if (++window.kwiboTones === 1) {
+        setTimeout(() => {
+          window.kwiboTonesAtEvents = window.kwiboTones;
+          for (const [type, point, buttons] of events) window.kwiboSend(type, point, buttons);
+        }, 0);
+      }
+      return sampleRate.call(kwibo);
+    };
+  }, events);
+  await session.Play();  // DOBBELLEN
+  const tones = await page.evaluate(() => [window.kwiboTonesAtEvents, window.kwiboTones]);
+  assert.ok(tones[0] < sounds.throw.tones, `the events came after ${tones[0]} of the throw's tones`);
+  assert.equal(tones[1], sounds.throw.tones);
+}
+
 test(
     'a press made during a throw counts at its release after it; a click made and ended within the throw is not seen',
     async () => {
@@ -143,45 +182,26 @@ test(
           {clicks: [points.spelen, points.dobbellen, points.dice[1]]});
       const page = session.page;
       await session.Play();  // SPELEN
-
-      // At the throw's first tone, die 3 is clicked and die 2 pressed: both while
-      // the program sounds the throw and takes no input.
-      await page.evaluate(([die2, die3]) => {
-        const kwibo = window.Module.kwibo;
-        const sampleRate = kwibo.audioSampleRate;
-        const canvas = document.getElementById('picture');
-        const rect = canvas.getBoundingClientRect();
-        const at = ([x, y]) => ({clientX: rect.left + x + 0.5, clientY: rect.top + y + 0.5});
-        const send = (type, point, buttons) => canvas.dispatchEvent(new PointerEvent(type, {
-          ...at(point),
-          button: 0,
-          buttons,
-          pointerId: 1,
-          pointerType: 'mouse',
-          isPrimary: true,
-          bubbles: true,
-        }));
-        window.kwiboTones = 0;
-        kwibo.audioSampleRate = function() {
-          if (++window.kwiboTones === 1) {
-            setTimeout(() => {
-              window.kwiboTonesAtPress = window.kwiboTones;
-              send('pointerdown', die3, 1);
-              send('pointerup', die3, 0);
-              send('pointerdown', die2, 1);
-            }, 0);
-          }
-          return sampleRate.call(kwibo);
-        };
-        window.kwiboRelease = () => send('pointerup', die2, 0);
-      }, [points.dice[1], points.dice[2]]);
-
-      await session.Play();  // DOBBELLEN: the throw, die 2 still pressed
-      const tones = await page.evaluate(() => [window.kwiboTonesAtPress, window.kwiboTones]);
-      assert.ok(tones[0] < 25, `the clicks came after ${tones[0]} of the throw's tones`);
-      assert.equal(tones[1], 25);
-
-      await session.PlayWith(
-          () => page.evaluate(() => window.kwiboRelease()));  // die 2 held, die 3 not
+      const [die2, die3] = [points.dice[1], points.dice[2]];
+      // Die 3 clicked and die 2 pressed during the throw; die 2 still pressed.
+      await ThrowWithEventsAtItsFirstTone(
+          session, [['pointerdown', die3, 1], ['pointerup', die3, 0], ['pointerdown', die2, 1]]);
+      await session.PlayWith(() => page.evaluate(
+          (die2) => window.kwiboSend('pointerup', die2, 0), die2));  // die 2 held, die 3 not
       assert.deepEqual(page.errors, []);
     });
+
+test('a press and a move in one task during a throw still click at the release', async () => {
+  const session = await GameSession.Start(
+      served.browser, served.server.url, {clicks: [points.spelen, points.dobbellen, points.dice[1]]});
+  const page = session.page;
+  await session.Play();  // SPELEN
+  // Die 2 pressed, and the mouse moved on within it, before the program takes
+  // either: the move must not take the press's place in the queue.
+  const die2 = points.dice[1];
+  await ThrowWithEventsAtItsFirstTone(
+      session, [['pointerdown', die2, 1], ['pointermove', [die2[0] + 1, die2[1]], 1]]);
+  await session.PlayWith(() => page.evaluate(
+      (die2) => window.kwiboSend('pointerup', die2, 0), die2));  // die 2 held
+  assert.deepEqual(page.errors, []);
+});

@@ -9,6 +9,8 @@
 //       the given clicks
 //   kwibo_web_reference points
 //       the screen points the tests click on, as JSON
+//   kwibo_web_reference sounds
+//       the throw's tones and the beep, as JSON
 //
 // The first two write FOLDER/steps.json: a step for start-up and one for each
 // click, with what the step is, where it clicks, the beeps so far, the lines
@@ -20,16 +22,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/game_layout.h"
+#include "platform/pc/console_bell.h"
 #include "platform/pc/vga_palette.h"
 #include "support/click_points.h"
 #include "support/dice_reader.h"
 #include "support/replayed_run.h"
+#include "support/throw_tones.h"
 #include "support/tour_player.h"
 
 namespace kwibo::testing {
@@ -182,7 +187,8 @@ void PrintPoints() {
             << ",\"nextPage\":" << PointJson(click::kNextPage)
             << ",\"menu\":" << PointJson(click::kMenu)
             << ",\"dobbellen\":" << PointJson(click::kDobbellen)
-            << ",\"stoppen\":" << PointJson(click::kStoppen) << ",\"dice\":[";
+            << ",\"stoppen\":" << PointJson(click::kStoppen) << ",\"ja\":" << PointJson(click::kJa)
+            << ",\"nee\":" << PointJson(click::kNee) << ",\"dice\":[";
   for (int die = 1; die <= kDiceCount; ++die) {
     std::cout << (die > 1 ? "," : "") << PointJson(DieCentre(die));
   }
@@ -193,16 +199,32 @@ void PrintPoints() {
   std::cout << "]}\n";
 }
 
+void PrintSounds() {
+  // Digits enough for every figure, none for the noise of its binary fraction.
+  std::cout << std::setprecision(15) << "{\"throw\":{\"tones\":" << kThrowTones
+            << ",\"toneTicks\":" << kThrowToneTicks << ",\"ticksPerSecond\":" << kTicksPerSecond
+            << ",\"seconds\":" << kThrowSeconds << ",\"hz\":[";
+  for (int tone = 0; tone < kThrowTones; ++tone)
+    std::cout << (tone ? "," : "") << ThrowToneHz(tone);
+  std::cout << "]},\"beep\":{\"hz\":" << kBeepFrequencyHz << ",\"seconds\":" << kBeepSeconds
+            << "}}\n";
+}
+
 int Usage() {
   std::cerr << "usage: kwibo_web_reference tour SEED FOLDER\n"
                "       kwibo_web_reference clicks SEED FOLDER X,Y...\n"
-               "       kwibo_web_reference points\n";
+               "       kwibo_web_reference points\n"
+               "       kwibo_web_reference sounds\n";
   return 2;
 }
 
 int Main(const std::vector<std::string>& arguments) {
   if (arguments.size() == 1 && arguments[0] == "points") {
     PrintPoints();
+    return 0;
+  }
+  if (arguments.size() == 1 && arguments[0] == "sounds") {
+    PrintSounds();
     return 0;
   }
   if (arguments.size() < 3) return Usage();

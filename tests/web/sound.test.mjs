@@ -6,19 +6,15 @@ import {test} from 'node:test';
 
 import {WaitFor} from './support/browser.mjs';
 import {GameSession} from './support/game_session.mjs';
-import {points} from './support/reference.mjs';
+import {points, sounds} from './support/reference.mjs';
 import {ServedPage} from './support/served_page.mjs';
-import {Measure, RecordedSamples} from './support/sound.mjs';
+import {Measure, RecordedSamples, SoundRecordedAhead} from './support/sound.mjs';
 
-// A throw sounds 25 tones of 0.1 clock tick each, 1/182 s: die 1 to 5 at
-// 110, 120, 130, 140 and 150 Hz, five times over.
-const kThrowTones = 25;
-const kTicksPerSecond = 18.2;
-const DieHz = (tone) => 110 + 10 * (tone % 5);
+// The throw's tones and the console bell's beep, as the in-memory program
+// has them (kwibo_web_reference sounds).
+const kThrowTones = sounds.throw.tones;
 const kToneToleranceHz = 3;
 const kSeenEnoughSamples = 100;
-// The console bell: 1/8 s near 896 Hz.
-const kBeepHz = 896;
 const kLengthToleranceSamples = 2;
 
 const served = ServedPage();
@@ -41,7 +37,7 @@ async function ThrowHeard(page, from) {
   return heard;
 }
 
-function ToneSamples(rate) { return (rate * 0.1) / kTicksPerSecond; }
+function ToneSamples(rate) { return (rate * sounds.throw.toneTicks) / sounds.throw.ticksPerSecond; }
 
 function CheckThrow(heard) {
   const measured = Measure(heard, kThrowTones);
@@ -67,7 +63,7 @@ function CheckThrow(heard) {
     if (fit.seen[tone] < kSeenEnoughSamples) continue;
     ++seen;
     assert.ok(
-        Math.abs(fit.hz[tone] - DieHz(tone)) <= kToneToleranceHz,
+        Math.abs(fit.hz[tone] - sounds.throw.hz[tone]) <= kToneToleranceHz,
         `tone ${tone + 1} at ${fit.hz[tone]} Hz; tones heard at (Hz): ${heardHz}`);
   }
   assert.ok(seen >= kThrowTones - 2, `tones heard at (Hz): ${heardHz}`);
@@ -105,16 +101,18 @@ test(
       for (const beep of beeps) {
         assert.ok(beep.start < throwSounds[0].start, 'the beeps come before the throw');
         assert.ok(
-            Math.abs(beep.length - first.rate / 8) <= kLengthToleranceSamples,
+            Math.abs(beep.length - first.rate * sounds.beep.seconds) <= kLengthToleranceSamples,
             `a beep of ${beep.length} samples`);
-        assert.ok(Math.abs(beep.hz - kBeepHz) <= kBeepHz / 100, `a beep at ${beep.hz} Hz`);
+        assert.ok(Math.abs(beep.hz - sounds.beep.hz) <= sounds.beep.hz / 100, `a beep at ${beep.hz} Hz`);
       }
 
-      // Muted, the throw still shows its dice and ends; nothing is heard.
+      // Muted, the throw still shows its dice and ends; nothing is heard, not
+      // even once the sound's clock has passed where the page would have played
+      // its last tone (well under a tenth of a second ahead of its time).
       await page.keyboard.press('m');
       const beforeMuted = (await RecordedSamples(page)).samples.length;
       await session.Play();
-      await new Promise((resolve) => setTimeout(resolve, 500));
+      await SoundRecordedAhead(page, 0.2);
       const afterMuted = await RecordedSamples(page);
       assert.equal(afterMuted.samples.length, beforeMuted, 'a muted throw was heard');
 

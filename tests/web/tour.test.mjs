@@ -14,8 +14,7 @@ test(
     'menu, help, info, a game left, a game played to its end, NEE, EINDE', {timeout: 240000},
     async () => {
       const session = await GameSession.Start(served.browser, served.server.url);
-      let step;
-      while ((step = session.NextStep())) await session.Play();
+      while (session.NextStep()) await session.Play();
 
       const page = session.page;
       console.log(`${session.next} steps shown as the in-memory program showed them, seed ${

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/contract/machine.h"
+#include "platform/pc/console_bell.h"
 #include "platform/sdl/speaker.h"
+#include "support/throw_tones.h"
 #include "support/tone_measurement.h"
 #include "support/window/disk_audio.h"
 #include "support/window/kwibo_session.h"
@@ -23,21 +25,13 @@ namespace {
 static_assert(SdlSpeaker::kSampleRateHz == kDiskAudioSampleRateHz);
 constexpr int kRate = kDiskAudioSampleRateHz;
 
-// A throw sounds 25 tones of 0.1 clock tick each, 1/182 s: die 1 to 5 at
-// 110, 120, 130, 140 and 150 Hz, five times over.
-constexpr int kThrowTones = 25;
-constexpr double kToneSamples = kRate * 0.1 / kTicksPerSecond;
-constexpr double DieHz(int tone) {
-  return 110.0 + 10.0 * (tone % 5);
-}
+constexpr double kToneSamples = kRate * kThrowToneTicks / kTicksPerSecond;
 // Neighbouring dice are 10 Hz apart.
 constexpr double kToneToleranceHz = 3.0;
 // A tone is measured where the fit sees this much of it, at least.
 constexpr double kSeenEnoughSamples = 100.0;
 
-// The console bell: a PC speaker's beep, 1/8 s near 896 Hz.
-constexpr double kBeepHz = 896.0;
-constexpr double kBeepSamples = kRate / 8.0;
+constexpr double kBeepSamples = kRate * kBeepSeconds;
 
 // A tone lasts a fraction of a sample more than a whole number of samples;
 // the speaker carries the fractions over, so runs of tones come out right to
@@ -87,7 +81,8 @@ TEST_F(SoundTest, AThrowSoundsTwentyFiveTonesDieByDieAndTheHelpViewerBeepsAtEith
   for (const SoundRun& beep : beeps) {
     EXPECT_LT(beep.start, throw_runs.front().start);
     EXPECT_NEAR(double(beep.length), kBeepSamples, kLengthToleranceSamples);
-    EXPECT_NEAR(MeanFrequencyHz(SoundOf(samples, beep), kRate), kBeepHz, kBeepHz / 100);
+    EXPECT_NEAR(MeanFrequencyHz(SoundOf(samples, beep), kRate), kBeepFrequencyHz,
+                kBeepFrequencyHz / 100);
   }
 
   // The throw: whole tones of 1/182 s (a pause the speaker made to catch up
@@ -121,7 +116,7 @@ TEST_F(SoundTest, AThrowSoundsTwentyFiveTonesDieByDieAndTheHelpViewerBeepsAtEith
       continue;
     }
     ++measured;
-    if (std::abs(fit.frequency_hz[index] - DieHz(tone)) > kToneToleranceHz) {
+    if (std::abs(fit.frequency_hz[index] - ThrowToneHz(tone)) > kToneToleranceHz) {
       off += " tone " + std::to_string(tone + 1) + " at" + pitch.str() + " Hz;";
     }
   }

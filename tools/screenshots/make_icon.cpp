@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/die_icon.h"
-#include "die_icon.h"
+#include "die_icon_svg.h"
 #include "png_file.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// MachineObserver: the moments a window's machine passes through.
 #pragma once
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// MouseDriver: the DOS mouse interface, its registers and its requests.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// ProgramError, the base of the program's exceptions, and QuitRequested.
 #pragma once
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// The in-memory machine: a screen to read, and a record of what it heard.
 #include "platform/memory/memory_machine.h"
 
 namespace kwibo {
@@ -18,6 +19,11 @@ bool MemoryMachine::PrintLine(std::string_view line) {
     error_lines_.emplace_back("kwibo: cannot write to standard output");
   }
   return false;
+}
+
+void MemoryMachine::DescribeScreen(const ScreenDescription& screen) {
+  shown_ = screen;
+  if (recording_news_ && !screen.news.empty()) news_.push_back(screen.news);
 }
 
 void MemoryMachine::Tone(double frequency_hz, double duration_ticks) {

@@ -1,3 +1,4 @@
+// What every mouse driver answers alike: the requests, the counter, the range.
 #include "platform/pc/mouse_core.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// MouseCore: what every mouse driver of the program does alike.
 #pragma once
 
 #include <cstdint>

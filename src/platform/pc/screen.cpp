@@ -1,3 +1,4 @@
+// The screen's drawing primitives, clipped, and its record of what changed.
 #include "platform/pc/screen.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The 640x480 screen of palette indices, its colours and its primitives.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The frame every screen shares: the title bar, the bottom bar, the play area.
 #pragma once
 
 #include "platform/pc/screen.h"

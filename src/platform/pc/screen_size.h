@@ -1,3 +1,4 @@
+// The size of the graphics screen.
 #pragma once
 
 #include "platform/util/geometry.h"

@@ -1,3 +1,4 @@
+// Square-wave samples made one tone after another.
 #include "platform/pc/square_wave.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SquareWave: the speaker's samples, one tone after another.
 #pragma once
 
 #include <cstdint>

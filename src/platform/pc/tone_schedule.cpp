@@ -1,3 +1,4 @@
+// When the next tone ends, following on from the one before.
 #include "platform/pc/tone_schedule.h"
 
 namespace kwibo {

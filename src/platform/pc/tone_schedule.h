@@ -1,3 +1,4 @@
+// ToneSchedule: when each tone ends, on a steady clock.
 #pragma once
 
 #include <chrono>

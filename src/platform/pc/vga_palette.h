@@ -1,3 +1,4 @@
+// The standard 16-colour VGA palette.
 #pragma once
 
 #include <array>

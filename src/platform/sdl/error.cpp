@@ -1,3 +1,4 @@
+// SdlError's message: SDL's reason, or what the call was doing.
 #include "platform/sdl/error.h"
 
 #include <SDL.h>

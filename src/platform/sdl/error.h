@@ -1,3 +1,4 @@
+// SdlError: an SDL call that failed, and why.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The running binary's folder, as SDL finds it.
 #include "platform/sdl/program_folder.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// The folder that holds the running binary.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// RunWithSdl: SDL set up around the program and taken down after it.
 #include "platform/sdl/run_with_sdl.h"
 
 #include <SDL.h>
@@ -11,11 +12,11 @@
 #include <utility>
 
 #include "platform/contract/program_error.h"
-#include "platform/sdl/console_line.h"
 #include "platform/sdl/error.h"
-#include "platform/sdl/machine.h"
+#include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/stop_signals.h"
 #include "platform/sdl/x11_errors.h"
+#include "platform/util/console_line.h"
 
 namespace kwibo {
 namespace {

@@ -1,3 +1,4 @@
+// RunWithSdl: the program on the desktop.
 #pragma once
 
 #include <functional>

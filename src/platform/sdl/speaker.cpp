@@ -1,4 +1,7 @@
+// The speaker's SDL audio device, fed square waves, and its beep.
 #include "platform/sdl/speaker.h"
+
+#include "platform/pc/console_bell.h"
 
 namespace kwibo {
 namespace {
@@ -8,8 +11,6 @@ constexpr int kDeviceBufferSamples = 512;
 // tones of a throw arrive half a buffer at a time.
 constexpr double kLeadSeconds = 2.0 * kDeviceBufferSamples / SdlSpeaker::kSampleRateHz;
 constexpr double kLowSeconds = 1.0 * kDeviceBufferSamples / SdlSpeaker::kSampleRateHz;
-constexpr double kBeepFrequencyHz = 896.0;
-constexpr double kBeepSeconds = 0.125;
 
 }  // namespace
 

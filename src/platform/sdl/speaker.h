@@ -1,3 +1,4 @@
+// SdlSpeaker: the PC speaker on an SDL audio device.
 #pragma once
 
 #include <SDL.h>

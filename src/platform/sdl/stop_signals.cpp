@@ -1,3 +1,4 @@
+// The stop signals, turned into SDL_QUIT by a thread of the program's own.
 #include "platform/sdl/stop_signals.h"
 
 #include <SDL.h>

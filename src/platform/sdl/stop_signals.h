@@ -1,3 +1,4 @@
+// The stop signals, ending the program as the window's close button does.
 #pragma once
 
 #include <signal.h>

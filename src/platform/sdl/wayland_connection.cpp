@@ -1,3 +1,4 @@
+// The broken Wayland connection, read through libwayland-client loaded by SDL.
 #include "platform/sdl/wayland_connection.h"
 
 #include <SDL_syswm.h>

@@ -1,3 +1,4 @@
+// Whether the window's connection to its Wayland compositor has broken.
 #pragma once
 
 #include <SDL.h>

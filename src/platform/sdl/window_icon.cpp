@@ -1,3 +1,4 @@
+// The window's icons, one at each size, through SDL and, under X11, Xlib.
 #include "platform/sdl/window_icon.h"
 
 #include <SDL_syswm.h>

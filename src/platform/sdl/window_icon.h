@@ -1,3 +1,4 @@
+// The window's icon at every size.
 #pragma once
 
 #include <SDL.h>

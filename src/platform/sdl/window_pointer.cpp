@@ -1,3 +1,4 @@
+// The system pointer over the window, in screen pixels.
 #include "platform/sdl/window_pointer.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// WindowPointer: the system pointer over the window.
 #pragma once
 
 #include "platform/util/geometry.h"

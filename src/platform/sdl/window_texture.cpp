@@ -1,3 +1,4 @@
+// The picture sent through SDL's renderer as a texture.
 #include "platform/sdl/window_texture.h"
 
 #include <cstddef>

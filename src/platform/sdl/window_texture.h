@@ -1,3 +1,4 @@
+// WindowTexture: the picture through SDL's renderer, for Wayland.
 #pragma once
 
 #include <SDL.h>
@@ -5,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/sdl/arrow_cursor.h"
+#include "platform/sdl/sdl_arrow_cursor.h"
 
 namespace kwibo {
 

@@ -1,3 +1,4 @@
+// The window's colours on X visuals its surface cannot take.
 #include "platform/sdl/x11_colours.h"
 
 #include <X11/Xlib.h>

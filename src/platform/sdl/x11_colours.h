@@ -1,3 +1,4 @@
+// The visual and colours for an X display SDL's surface cannot take.
 #pragma once
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// The X error handler that lets messages to closed windows pass.
 #include "platform/sdl/x11_errors.h"
 
 #include <X11/Xlib.h>

@@ -1,3 +1,4 @@
+// An X error handler for the messages SDL sends to a closed window.
 #pragma once
 
 namespace kwibo {

@@ -1,3 +1,4 @@
+// libX11, loaded through SDL's loader once.
 #include "platform/sdl/x11_library.h"
 
 #include <SDL_syswm.h>

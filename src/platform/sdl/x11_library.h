@@ -1,3 +1,4 @@
+// Xlib reached through SDL's loader.
 #pragma once
 
 #include <SDL.h>

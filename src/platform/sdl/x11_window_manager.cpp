@@ -1,3 +1,4 @@
+// Whether an X window manager gives the window the whole screen.
 #include "platform/sdl/x11_window_manager.h"
 
 #include <X11/Xatom.h>

@@ -1,3 +1,4 @@
+// Whether a window manager gives the window the whole screen.
 #pragma once
 
 #include <SDL.h>

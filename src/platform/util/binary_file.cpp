@@ -1,3 +1,4 @@
+// Binary files read whole, with errors that name the file.
 #include "platform/util/binary_file.h"
 
 #include <fcntl.h>

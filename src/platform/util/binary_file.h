@@ -1,3 +1,4 @@
+// BinaryFile and FileError: a file read, and why it could not be.
 #pragma once
 
 #include <cstdint>

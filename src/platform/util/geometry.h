@@ -1,3 +1,4 @@
+// Point and Rect: the program's pixel positions and rectangles.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// RandomNumbers: uniform random numbers, seeded once.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// RgbaPicture: an 8-bit RGBA picture.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The local time of day from the system clock.
 #include "platform/util/time_of_day.h"
 
 #include <chrono>

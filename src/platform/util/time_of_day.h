@@ -1,3 +1,4 @@
+// The local time of day, in seconds since midnight.
 #pragma once
 
 namespace kwibo {

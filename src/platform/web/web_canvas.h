@@ -1,3 +1,4 @@
+// WebCanvas: the screen on the page's canvas.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,6 @@
 
 #include "platform/pc/screen.h"
 #include "platform/util/geometry.h"
-#include "platform/web/web_page.h"
 #include "platform/window/scaled_picture.h"
 #include "platform/window/window_scale.h"
 
@@ -32,10 +32,17 @@ class WebCanvas {
   void Invalidate() { whole_ = true; }
 
  private:
+  // The page's size in the device's own pixels.
+  struct PageSize {
+    int width;
+    int height;
+    friend bool operator==(const PageSize&, const PageSize&) = default;
+  };
+
   // Lays the picture out anew when the page's size changed; true then.
   bool FollowPageSize();
 
-  std::optional<web_page::PageSize> page_;
+  std::optional<PageSize> page_;
   std::optional<ScaledPicture> picture_;  // placed at the top-left of its own canvas
   std::vector<std::uint32_t> picture_rgba_;
   bool whole_ = true;

@@ -1,3 +1,4 @@
+// RunInBrowser: the program in the page.
 #pragma once
 
 #include <functional>
@@ -6,7 +7,7 @@
 
 namespace kwibo {
 
-// Runs the program in the page (web/kwibo_page.js): the screen on its canvas,
+// Runs the program in the page (web/README.md): the screen on its canvas,
 // the mouse from its pointer events, the speaker on its sound, the console on
 // its terminal. Returns the program's exit status, and tells the page.
 int RunInBrowser(const std::function<int(Machine&)>& program);

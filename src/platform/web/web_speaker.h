@@ -1,3 +1,4 @@
+// WebSpeaker: the PC speaker on the page's sound.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The arrow pointer's picture at a whole scale.
 #include "platform/window/arrow_cursor.h"
 
 #include <algorithm>

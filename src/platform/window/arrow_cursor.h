@@ -1,3 +1,4 @@
+// The DOS mouse driver's arrow pointer, as a bitmap and as a picture.
 #pragma once
 
 #include <cstdint>

@@ -1,41 +1,40 @@
+// The mouse driver fed by a window's input events.
 #include "platform/window/event_mouse_driver.h"
+
+#include <optional>
 
 #include "platform/contract/program_error.h"
 
 namespace kwibo {
 
-void EventMouseDriver::FollowInputUntil(InputClock::time_point deadline) {
-  while (const std::optional<InputEvent> event = window_.NextInput(deadline)) Take(*event);
+void EventMouseDriver::ApplyPostedEvents() {
+  while (const std::optional<InputEvent> event = input_.Pop()) Apply(*event);
 }
 
-void EventMouseDriver::Take(const InputEvent& event) {
+void EventMouseDriver::Apply(const InputEvent& event) {
   switch (event.kind) {
     case InputEvent::Kind::kPointerMoved:
-      PointerMoved(event.at);
+      ApplyMove(event.at);
       return;
     case InputEvent::Kind::kButtonChanged:
-      ButtonChanged(event.button, event.down, event.at);
+      ApplyButton(event.button, event.down, event.at);
       return;
     case InputEvent::Kind::kCloseRequested:
       throw QuitRequested{};
   }
 }
 
-void EventMouseDriver::TakePendingInput() {
-  while (const std::optional<InputEvent> event = window_.PendingInput()) Take(*event);
-}
-
-void EventMouseDriver::PointerMoved(Point at) {
+void EventMouseDriver::ApplyMove(Point at) {
   Arrived({Latest().buttons, at.x, at.y}, false);
 }
 
-void EventMouseDriver::ButtonChanged(std::uint16_t button, bool down, Point at) {
+void EventMouseDriver::ApplyButton(std::uint16_t button, bool down, Point at) {
   // A button pressed or released beside the screen (over the window's bars,
   // or outside the window) is not a click on it: were it taken, clamped to
   // the edge, it would act on whatever lies there. Only the pointer moves; a
   // press held from the screen stays held until a release over the screen.
   if (!kWholeScreen.Contains(at)) {
-    PointerMoved(at);
+    ApplyMove(at);
     return;
   }
   const std::uint16_t held = Latest().buttons;
@@ -55,16 +54,15 @@ void EventMouseDriver::Arrived(const PointerState& state, bool buttons_changed) 
 PointerState EventMouseDriver::NextButtonState(bool wait_begins) {
   if (wait_begins) {
     // Catch up with what arrived meanwhile, then take the state as it stands.
-    TakePendingInput();
+    window_.PostArrivedEvents();
+    ApplyPostedEvents();
     changes_.clear();
     latest_ = pointer();
     return latest_;
   }
   while (changes_.empty()) {
-    // A wait for the player has no deadline, so an event always comes; what
-    // arrived with it is taken too.
-    if (const std::optional<InputEvent> event = window_.NextInput(std::nullopt)) Take(*event);
-    TakePendingInput();
+    window_.AwaitPlayer();
+    ApplyPostedEvents();
   }
   const PointerState next = changes_.front();
   changes_.pop_front();

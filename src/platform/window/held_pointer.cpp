@@ -1,3 +1,4 @@
+// The pointer the program holds itself, moved by the system pointer's motion.
 #include "platform/window/held_pointer.h"
 
 #include <algorithm>

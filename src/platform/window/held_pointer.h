@@ -1,3 +1,4 @@
+// HeldPointer: the pointer a window keeps itself under Wayland.
 #pragma once
 
 #include "platform/util/geometry.h"

@@ -1,3 +1,4 @@
+// The indexed screen converted into window pixels at a scale.
 #include "platform/window/scaled_picture.h"
 
 #include <algorithm>

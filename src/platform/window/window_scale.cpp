@@ -1,3 +1,4 @@
+// The scaling rules: the window's scale and where the picture sits.
 #include "platform/window/window_scale.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The scaling rules: the largest scale and the picture's viewport.
 #pragma once
 
 #include "platform/util/geometry.h"

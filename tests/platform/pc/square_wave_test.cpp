@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/contract/machine.h"
+#include "support/throw_tones.h"
 
 namespace kwibo {
 namespace {
@@ -33,18 +34,16 @@ TEST(SquareWave, SoundsAtItsFrequencyBetweenPlusAndMinusTheAmplitude) {
 }
 
 TEST(SquareWave, AStringOfShortTonesLastsAsLongAsTheirDurationsAddUp) {
-  // A throw: 25 tones of a tenth of a tick, five passes over dice 1 to 5.
+  // A throw: 25 tones of a tenth of a tick.
   SquareWave wave(kRate, kAmplitude);
   std::vector<std::int16_t> samples;
-  for (int pass = 0; pass < 5; ++pass) {
-    for (int die = 1; die <= 5; ++die) {
-      const std::size_t before = samples.size();
-      wave.Append(10.0 * die + 100.0, 0.1 / kTicksPerSecond, samples);
-      const std::size_t length = samples.size() - before;
-      EXPECT_TRUE(length == 263 || length == 264) << length;
-    }
+  for (int tone = 0; tone < testing::kThrowTones; ++tone) {
+    const std::size_t before = samples.size();
+    wave.Append(testing::ThrowToneHz(tone), testing::kThrowToneTicks / kTicksPerSecond, samples);
+    const std::size_t length = samples.size() - before;
+    EXPECT_TRUE(length == 263 || length == 264) << length;
   }
-  EXPECT_NEAR(static_cast<double>(samples.size()), 25 * 0.1 / kTicksPerSecond * kRate, 1.0);
+  EXPECT_NEAR(static_cast<double>(samples.size()), testing::kThrowSeconds * kRate, 1.0);
 }
 
 TEST(SquareWave, ThePhaseRunsOnFromToneToTone) {

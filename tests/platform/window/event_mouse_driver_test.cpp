@@ -35,7 +35,7 @@ class EventMouseDriverTest : public ::testing::Test {
   }
 
   FakePointerWindow window;
-  EventMouseDriver driver{window};
+  EventMouseDriver driver{window.input, window};
   Mouse mouse{driver};
 };
 

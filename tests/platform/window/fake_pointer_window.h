@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/window/event_mouse_driver.h"
+#include "platform/window/input_queue.h"
 
 namespace kwibo::testing {
 
@@ -31,30 +31,26 @@ inline FakeEvent Move(int x, int y) {
 struct NothingMoreArrives {};
 
 // A window whose input the test scripts: `pending` has arrived before the
-// driver looks, and each wait delivers the next batch.
+// driver looks, and each wait for the player delivers the next batch. The
+// driver pops what they post from `input`.
 class FakePointerWindow : public PointerWindow {
  public:
-  std::optional<InputEvent> PendingInput() override {
-    if (arrived_.empty()) {
-      Deliver(pending);
-      pending.clear();
-    }
-    return Next();
+  void PostArrivedEvents() override {
+    Post(pending);
+    pending.clear();
   }
-  std::optional<InputEvent> NextInput(std::optional<InputClock::time_point> /*deadline*/) override {
-    if (arrived_.empty()) {
-      ++waits;
-      if (batches.empty()) throw NothingMoreArrives{};
-      const Batch batch = batches.front();
-      batches.pop_front();
-      Deliver(batch);
-    }
-    return Next();
+  void AwaitPlayer() override {
+    ++waits;
+    if (batches.empty()) throw NothingMoreArrives{};
+    const Batch batch = batches.front();
+    batches.pop_front();
+    Post(batch);
   }
   void ShowPointer(bool visible) override { shown.push_back(visible); }
   void MovePointer(int x, int y) override { moved_to.push_back({x, y}); }
   void ConfinePointer(const Rect& range) override { confined_to.push_back(range); }
 
+  InputQueue input;
   Batch pending;
   std::deque<Batch> batches;
   int waits = 0;
@@ -63,21 +59,13 @@ class FakePointerWindow : public PointerWindow {
   std::vector<Rect> confined_to;
 
  private:
-  void Deliver(const Batch& batch) {
+  void Post(const Batch& batch) {
     for (const FakeEvent& event : batch) {
-      arrived_.push_back(
-          {event.button == 0 ? InputEvent::Kind::kPointerMoved : InputEvent::Kind::kButtonChanged,
-           event.button, event.down, Point{event.x, event.y}});
+      const Point at{event.x, event.y};
+      input.Post(event.button == 0 ? InputEvent::PointerMoved(at)
+                                   : InputEvent::ButtonChanged(event.button, event.down, at));
     }
   }
-  std::optional<InputEvent> Next() {
-    if (arrived_.empty()) return std::nullopt;
-    const InputEvent event = arrived_.front();
-    arrived_.pop_front();
-    return event;
-  }
-
-  std::deque<InputEvent> arrived_;
 };
 
 }  // namespace kwibo::testing

@@ -96,11 +96,11 @@ class FakeWindowMachine : public WindowMachine {
         return;
       case Arrival::Kind::kPress:
       case Arrival::Kind::kRelease:
-        ButtonChanged(EventMouseDriver::kLeftButton, arrival.kind == Arrival::Kind::kPress,
-                      {100, 100});
+        PostEvent(InputEvent::ButtonChanged(EventMouseDriver::kLeftButton,
+                                            arrival.kind == Arrival::Kind::kPress, {100, 100}));
         return;
       case Arrival::Kind::kClose:
-        CloseRequested();
+        PostEvent(InputEvent::CloseRequested());
     }
   }
 

@@ -50,6 +50,15 @@ void DrawArrow(Screen& screen, Point tip) {
   }
 }
 
+// The outline of the target the keys are on, as the window draws it at scale
+// 1: from the outside in, a black ring, two yellow, a black one.
+void DrawKeyOutline(Screen& screen, const Rect& target) {
+  const Colour rings[] = {vga::kBlack, vga::kYellow, vga::kYellow, vga::kBlack};
+  for (int out = 4; out >= 1; --out) {
+    screen.Box(target.x1 - out, target.y1 - out, target.x2 + out, target.y2 + out, rings[4 - out]);
+  }
+}
+
 std::string Saved(const RgbImage& picture, const std::string& tag) {
   const std::string path = "/tmp/kwibo-" + tag + "-" + std::to_string(::getpid()) + ".ppm";
   WritePpm(picture, path);
@@ -181,6 +190,15 @@ void KwiboSession::SoundTurned(bool on) {
   return ::testing::AssertionFailure() << "xdotool could not click at " << at.x << "," << at.y;
 }
 
+::testing::AssertionResult KwiboSession::Type(const std::vector<std::string>& keys) {
+  std::vector<std::string> command{"xdotool", "windowactivate", "--sync", std::to_string(window_),
+                                   "key",     "--delay",        "20"};
+  command.insert(command.end(), keys.begin(), keys.end());
+  const CommandResult result = RunCommand(command, {"DISPLAY=" + display_->name()});
+  if (result.status == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "xdotool could not type: " << result.error;
+}
+
 ::testing::AssertionResult KwiboSession::Play(const std::string& what, Point at) {
   clicks_.push_back(at);
   const ::testing::AssertionResult clicked = Click(at);
@@ -189,8 +207,9 @@ void KwiboSession::SoundTurned(bool on) {
 }
 
 ::testing::AssertionResult KwiboSession::ShowsAsReplayed(const std::string& what,
-                                                         std::optional<Point> arrow) {
-  return Replayed(what, arrow, std::nullopt, nullptr);
+                                                         std::optional<Point> arrow,
+                                                         std::optional<Rect> key_outline) {
+  return Replayed(what, arrow, key_outline, std::nullopt, nullptr);
 }
 
 ::testing::AssertionResult KwiboSession::ShowsAsReplayedOnceInputIsTaken(const std::string& what) {
@@ -220,8 +239,8 @@ void KwiboSession::SoundTurned(bool on) {
     // throw it began looks like none while every die drawn so far happens
     // to show as before, which one resize later takes all five dice alike.
     const ::testing::AssertionResult shown = taller > 0
-                                                 ? Replayed(at_size, std::nullopt, maybe, nullptr)
-                                                 : Replayed(at_size, std::nullopt, maybe, counted);
+                                                 ? Replayed(at_size, {}, {}, maybe, nullptr)
+                                                 : Replayed(at_size, {}, {}, maybe, counted);
     if (!shown) return shown;
   }
   return ::testing::AssertionSuccess();
@@ -229,6 +248,7 @@ void KwiboSession::SoundTurned(bool on) {
 
 ::testing::AssertionResult KwiboSession::Replayed(const std::string& what,
                                                   std::optional<Point> arrow,
+                                                  std::optional<Rect> key_outline,
                                                   std::optional<Point> maybe, bool* counted) {
   if (seeds_.empty()) return ::testing::AssertionFailure() << "no seed is left at " << what;
   // The screens of every seed still possible: without the click that may
@@ -245,6 +265,7 @@ void KwiboSession::SoundTurned(bool on) {
       runs.push_back(ReplayedRun(clicks, seed));
       screens.push_back(runs.back()->machine.screen());
       if (arrow) DrawArrow(screens.back(), *arrow);
+      if (key_outline) DrawKeyOutline(screens.back(), *key_outline);
     }
   }
   if (runs.front()->status) {

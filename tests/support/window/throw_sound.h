@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/throw_tones.h"
 #include "support/window/disk_audio.h"
 
 namespace kwibo::testing {
 
-// A throw is 25 tones of 0.1 clock tick.
-inline constexpr double kThrowSeconds = 25 * 0.1 / 18.2;
 inline constexpr long kThrowSamples = static_cast<long>(kThrowSeconds * kDiskAudioSampleRateHz);
 
 // Whether this many sounding samples of a disk audio file are so many whole

@@ -5,7 +5,7 @@
 // does not show are dropped as the game goes on.
 import {ClickPixel, ExpectScreens, NewPage, PageSeconds, ReadScreen, ScreenDifferences, WaitFor} from './browser.mjs';
 import {ReferenceSteps} from './reference.mjs';
-import {BeepsHeard} from './sound.mjs';
+import {BeepsHeard, RecorderListening} from './sound.mjs';
 
 const kSecondsPerDay = 24 * 60 * 60;
 
@@ -58,6 +58,7 @@ export class GameSession {
     const step = this.NextStep();
     ++this.next;
     await this.ExpectNextScreens();
+    await RecorderListening(this.page);
     await input(step);
     if (step.graphics) await this.ShowsAsReplayed();
     return step;

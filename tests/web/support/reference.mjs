@@ -13,6 +13,9 @@ function Run(args) {
 
 // The points the tests click on, by name (and `dice`, die 1 first).
 export const points = JSON.parse(Run(['points']));
+// The throw's sound (`tones`, `toneTicks`, `ticksPerSecond`, `seconds` and
+// each tone's `hz`) and the beep's (`hz`, `seconds`).
+export const sounds = JSON.parse(Run(['sounds']));
 
 // The steps of the tour, or of the given clicks ([x, y] each), for the seed:
 // each with `what`, `click`, `beeps`, `printed`, `status`, `graphics` and

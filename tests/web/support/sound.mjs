@@ -50,6 +50,18 @@ export function Measure({rate, samples}, tones = 0) {
   }
 }
 
+// Once the recorder listens to the page's sound (it is made with the sound,
+// at the page's first press): a sound the next input brings is recorded.
+export async function RecorderListening(page) {
+  await page.evaluate(() => window.kwiboRecorderListening());
+}
+
+// Once everything the page's sound plays until its clock is `seconds` further
+// on is recorded, or the sound has stopped.
+export async function SoundRecordedAhead(page, seconds) {
+  await page.evaluate((ahead) => window.kwiboSoundRecordedAhead(ahead), seconds);
+}
+
 export async function BeepsHeard(page) {
   return Measure(await RecordedSamples(page)).sounds.filter((sound) => sound.beep).length;
 }

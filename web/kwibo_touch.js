@@ -1,0 +1,132 @@
+// A finger or a pen shows no arrow: while it is down, the target under it is
+// outlined and a loupe above it enlarges the game's pixels around it. Both
+// lie over the picture, never in it, and each takes only its own small part
+// of the page.
+(() => {
+  'use strict';
+  const {WIDTH, HEIGHT, pageSize, picture, screenPixels} = Module.kwiboPage;
+  const stage = document.getElementById('stage');
+  const outline = document.getElementById('target');
+  const loupe = document.getElementById('loupe');
+  const context = loupe.getContext('2d', {alpha: false});
+
+  // The loupe's side in CSS pixels, and how far above the finger it stands.
+  const LOUPE_CSS_PIXELS = 128;
+  const LOUPE_ABOVE_CSS_PIXELS = 48;
+  // At least this many times the size the picture shows.
+  const LOUPE_ENLARGES = 2.5;
+  // Around the target's rectangle, its corners included, clear of its edge.
+  const OUTLINE_CSS_PIXELS = 3;
+
+  // The areas the screen's clicks act on, [x1, y1, x2, y2] each, corners
+  // included, as the program's hit tests take them.
+  let targets = [];
+  function TargetAt(x, y) {
+    for (const t of targets) {
+      if (x >= t[0] && x <= t[2] && y >= t[1] && y <= t[3]) return t;
+    }
+    return null;
+  }
+
+  function Clear() {
+    outline.hidden = true;
+    loupe.hidden = true;
+  }
+
+  function OutlineTarget(target) {
+    if (!target) {
+      outline.hidden = true;
+      return;
+    }
+    const rect = stage.getBoundingClientRect();
+    const scale = rect.width / WIDTH;
+    const gap = OUTLINE_CSS_PIXELS;
+    outline.style.left = rect.left + target[0] * scale - gap + 'px';
+    outline.style.top = rect.top + target[1] * scale - gap + 'px';
+    outline.style.width = (target[2] - target[0] + 1) * scale + 2 * gap + 'px';
+    outline.style.height = (target[3] - target[1] + 1) * scale + 2 * gap + 'px';
+    outline.hidden = false;
+  }
+
+  // A rectangle's outline inside the loupe: black, then yellow.
+  function StrokeInLoupe(x, y, width, height, line) {
+    context.lineWidth = 3 * line;
+    context.strokeStyle = '#000';
+    context.strokeRect(x - line, y - line, width + 2 * line, height + 2 * line);
+    context.lineWidth = line;
+    context.strokeStyle = '#ff5';
+    context.strokeRect(x - line, y - line, width + 2 * line, height + 2 * line);
+  }
+
+  // The finger at screen pixel `at`, at the page point (clientX, clientY).
+  function Draw(at, clientX, clientY) {
+    if (at.x < 0 || at.x >= WIDTH || at.y < 0 || at.y >= HEIGHT) {
+      Clear();
+      return;
+    }
+    const target = TargetAt(at.x, at.y);
+    OutlineTarget(target);
+
+    const ratio = pageSize.DevicePixelsPerCssPixel();
+    const scale = picture.Placed().width / WIDTH;  // device pixels a screen pixel
+    const line = Math.max(1, Math.round(ratio));
+    // Every screen pixel a square of whole device pixels; an odd number of
+    // them across, the touched one in the middle.
+    const zoom = Math.max(1, Math.ceil(LOUPE_ENLARGES * scale));
+    const across = Math.floor((LOUPE_CSS_PIXELS * ratio) / zoom) | 1;
+    const side = across * zoom;
+    if (loupe.width !== side) {
+      loupe.width = side;
+      loupe.height = side;
+      loupe.style.width = side / ratio + 'px';
+      loupe.style.height = side / ratio + 'px';
+    }
+    const cssSide = side / ratio;
+    const gap = LOUPE_ABOVE_CSS_PIXELS;
+    const root = document.documentElement;
+    let left = clientX - cssSide / 2;
+    let top = clientY - gap - cssSide;
+    if (top < 0) {
+      // No room above: beside the finger, on the side with more room.
+      top = clientY - cssSide / 2;
+      left = clientX > root.clientWidth / 2 ? clientX - gap - cssSide : clientX + gap;
+    }
+    left = Math.min(Math.max(left, 0), root.clientWidth - cssSide);
+    top = Math.min(Math.max(top, 0), root.clientHeight - cssSide);
+    // On whole device pixels, so that the loupe's own pixels stay sharp.
+    loupe.style.left = Math.round(left * ratio) / ratio + 'px';
+    loupe.style.top = Math.round(top * ratio) / ratio + 'px';
+
+    screenPixels.PutWaiting();
+    const firstX = at.x - (across - 1) / 2;
+    const firstY = at.y - (across - 1) / 2;
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, side, side);
+    context.imageSmoothingEnabled = false;
+    // Only the part of the screen inside the loupe's square is taken.
+    const fromX = Math.max(firstX, 0);
+    const fromY = Math.max(firstY, 0);
+    const toX = Math.min(firstX + across, WIDTH);
+    const toY = Math.min(firstY + across, HEIGHT);
+    context.drawImage(screenPixels.canvas, fromX, fromY, toX - fromX, toY - fromY,
+                      (fromX - firstX) * zoom, (fromY - firstY) * zoom, (toX - fromX) * zoom,
+                      (toY - fromY) * zoom);
+    if (target) {
+      StrokeInLoupe((target[0] - firstX) * zoom, (target[1] - firstY) * zoom,
+                    (target[2] - target[0] + 1) * zoom, (target[3] - target[1] + 1) * zoom, line);
+    }
+    // The pixel the finger acts on.
+    const middle = ((across - 1) / 2) * zoom;
+    context.lineWidth = line;
+    context.strokeStyle = '#f5f';
+    context.strokeRect(middle - line / 2, middle - line / 2, zoom + line, zoom + line);
+    loupe.hidden = false;
+  }
+
+  Module.kwiboPage.touch = {Clear, Draw};
+
+  Module.kwibo.setClickTargets = (corners) => {
+    targets = [];
+    for (let i = 0; i + 3 < corners.length; i += 4) targets.push(corners.slice(i, i + 4));
+  };
+})();
