@@ -10,7 +10,7 @@
 #   install-deps.sh fresh  what tools/fresh_debian.sh needs to make a minimal Debian
 set -euo pipefail
 
-run_packages=(cmake make g++ pkg-config libsdl2-dev)
+run_packages=(cmake make g++ pkg-config libsdl2-dev libspeechd-dev)
 # libpng-dev: the screenshot and icon tools. clang-14 and libclang-rt-14-dev:
 # the fuzzer (libFuzzer). console-setup-linux: the fonts system.cpf is made from.
 # dpkg-dev and file: cpack's package. lintian, desktop-file-utils, appstream:

@@ -12,7 +12,7 @@ namespace kwibo {
 namespace {
 
 // The window's options and the language have no short form; these codes stand for them.
-enum LongOption : int { kFullscreen = 256, kScaling, kMute, kLanguage };
+enum LongOption : int { kFullscreen = 256, kScaling, kMute, kLanguage, kSpeech };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -21,6 +21,7 @@ constexpr option kOptions[] = {
     {"scaling", required_argument, nullptr, kScaling},
     {"mute", no_argument, nullptr, kMute},
     {"language", required_argument, nullptr, kLanguage},
+    {"speech", no_argument, nullptr, kSpeech},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -145,6 +146,9 @@ CommandLine ReadCommandLine(int argc, char** argv) {
       case kMute:
         read.window.muted = true;
         break;
+      case kSpeech:
+        read.window.speech = true;
+        break;
       case kScaling:
         if (const std::optional<ScalingMode> mode = ScalingNamed(optarg)) {
           read.window.scaling = *mode;
@@ -198,14 +202,19 @@ std::string HelpText() {
          "                 the whole-number scale when it fills most of the height\n"
          "  --mute         start with the sound off\n" +
          LanguageOption() +
+         "  --speech       say what the screen shows and what changes on it through\n"
+         "                 speech-dispatcher, for a player who does not see it\n"
          "\n"
          "Controls:\n"
-         "  The game is played with the left mouse button alone. Closing the window\n"
-         "  ends it as the menu's EINDE (QUIT) does. The keys belong to the window:\n"
-         "  Alt+Enter, F11  fullscreen on or off\n"
-         "  Escape          leave fullscreen\n"
-         "  M               sound off or on\n"
-         "  Ctrl+Q          end the program, as closing the window does\n"
+         "  The game is played with the left mouse button, or with keys that drive\n"
+         "  its arrow. Closing the window ends it as the menu's EINDE (QUIT) does.\n"
+         "  Tab, Right, Down     the arrow to the next place that takes a click\n"
+         "  Shift+Tab, Left, Up  the arrow to the one before\n"
+         "  Enter, Space         click where the arrow is\n"
+         "  Alt+Enter, F11       fullscreen on or off\n"
+         "  Escape               leave fullscreen\n"
+         "  M                    sound off or on\n"
+         "  Ctrl+Q               end the program, as closing the window does\n"
          "\n"
          "The font, system.cpf, is read from the current folder when it holds one,\n"
          "else from the game's installed data folder, $XDG_DATA_HOME/kwibo or one of\n"

@@ -1,11 +1,10 @@
 // The four help pages and the example throws they show.
 #pragma once
 
-#include <array>
 #include <span>
 
 #include "platform/pc/screen.h"
-#include "platform/util/geometry.h"
+#include "text/example_throw.h"
 #include "text/glyph_table.h"
 #include "text/program_texts.h"
 
@@ -20,15 +19,6 @@ inline constexpr int kHelpPageLeft = 10;
 inline constexpr int kHelpPageTop = 50;
 inline constexpr int kHelpPageRight = 640;
 inline constexpr int kHelpPageBottom = 420;
-
-// The dice of one example stand this far apart.
-inline constexpr int kExampleDiceStep = 36;
-
-// One example throw: five dice from the top-left corner of the first.
-struct ExampleThrow {
-  std::array<int, 5> dice;
-  Point first_die;
-};
 
 // The example throws of page 1 to 4 (page 1 has none).
 std::span<const ExampleThrow> ExampleThrowsOfPage(int page);

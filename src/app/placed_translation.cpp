@@ -228,6 +228,7 @@ PlacedTranslation::PlacedTranslation(const Translation& words) {
                                         Of(dutch.final_score, total_digits), final_score_count));
   texts_.page = words.page;
   texts_.desktop = words.desktop;
+  texts_.spoken = words.spoken;
 }
 
 }  // namespace kwibo

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "access/screen_narrator.h"
 #include "app/languages.h"
 #include "game/game_context.h"
 #include "game/game_state.h"
@@ -25,9 +26,12 @@ struct Program {
       : machine(machine_in),
         screen(machine_in.screen()),
         mouse(machine_in.mouse_driver()),
-        texts(language.texts) {}
+        texts(language.texts),
+        narrator(machine_in, language.texts, game, language.code) {}
 
-  GameContext game_context() { return {machine, screen, glyphs, mouse, random, game, texts}; }
+  GameContext game_context() {
+    return {machine, screen, glyphs, mouse, random, game, texts, &narrator};
+  }
 
   Machine& machine;
   Screen& screen;
@@ -36,6 +40,8 @@ struct Program {
   GlyphTable glyphs{};
   RandomNumbers random;
   GameState game;
+  // Puts every screen in words for the machine as it waits.
+  ScreenNarrator narrator;
   int help_page = 1;  // the help viewer's current page, 1 to 4
   // The font start-up loads: the current folder's unless main found it elsewhere.
   std::string font_file = kFontFileName;

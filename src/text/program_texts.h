@@ -10,6 +10,7 @@
 #include "platform/pc/screen.h"
 #include "text/draw_text.h"
 #include "text/glyph_table.h"
+#include "text/spoken_words.h"
 
 namespace kwibo {
 
@@ -74,6 +75,8 @@ struct DesktopWords {
   std::string_view keywords;  // each followed by ';'
   // The entry's actions, by the code of the language they start the game in.
   std::span<const PlayInWords> play_in;
+  // The entry's action that starts the game with speech.
+  std::string_view play_with_speech;
 };
 
 // A language's texts, in either of two forms: placed, as the screens draw
@@ -119,6 +122,9 @@ struct LanguageTexts {
   // Beside the program: the browser page and the desktop entry.
   PageWords page;
   DesktopWords desktop;
+  // What the screens say in words besides their drawn texts, to a player who
+  // hears them or reads them with a screen reader.
+  SpokenWords spoken;
 };
 
 using ProgramTexts = LanguageTexts<PlacedText, TextAroundNumber, std::span<const HelpLine>>;

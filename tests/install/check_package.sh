@@ -46,14 +46,14 @@ case "$check" in
              "$odd"/share/applications/*.desktop)
     desktop-file-validate "${entries[@]}" || fail "desktop-file-validate failed"
     # The Exec of the entry itself, and that of each action, which starts the
-    # game in another language; English is one of them.
+    # game in another language (English is one of them) or with speech.
     exec_of() { sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$1"; }
     action_execs_of() { sed -n '/^\[Desktop Action /,/^\[Desktop Entry\]/s/^Exec=//p' "$1"; }
     for entry in "${entries[@]}"; do
       grep -qxF "Exec=$(exec_of "$entry") --language=en" "$entry" ||
         fail "$entry: no action in English"
       while IFS= read -r action_exec; do
-        [[ "$action_exec" =~ ^"$(exec_of "$entry")"\ --language=[a-z]+$ ]] ||
+        [[ "$action_exec" =~ ^"$(exec_of "$entry")"\ (--language=[a-z]+|--speech)$ ]] ||
           fail "$entry: an action's Exec=$action_exec"
       done < <(action_execs_of "$entry")
     done

@@ -63,7 +63,6 @@ std::string_view PlayIn(const Language& language, std::string_view code) {
 }
 
 std::string Actions() {
-  if (Languages().size() == 1) return "";
   std::string list = "Actions=", groups;
   for (const Language& language : Languages().subspan(1)) {
     list += ActionName(language) + ";";
@@ -76,6 +75,13 @@ std::string Actions() {
     groups += "\n[Desktop Action " + ActionName(language) + "]\n" + names +
               "Exec=@KWIBO_EXEC@ --language=" + std::string(language.code) + "\n";
   }
+  // The game in the default language, with what it shows said aloud.
+  list += "speech;";
+  groups +=
+      "\n[Desktop Action speech]\n" +
+      Translated("Name",
+                 [](const Language& language) { return language.texts.desktop.play_with_speech; }) +
+      "Exec=@KWIBO_EXEC@ --speech\n";
   return list + "\n" + groups;
 }
 

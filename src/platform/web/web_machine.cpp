@@ -10,12 +10,12 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/contract/machine_observer.h"
+#include "platform/util/screen_description.h"
 #include "platform/web/web_canvas.h"
 #include "platform/web/web_speaker.h"
 #include "platform/window/arrow_cursor.h"
@@ -115,13 +115,6 @@ class WebMachine : public WindowMachine {
 
   void Beep() override { speaker_.Beep(); }
   double SecondsSinceMidnight() override { return kwibo_seconds_since_midnight(); }
-  void ClickTargets(const Rect* areas, std::size_t count) override {
-    std::vector<int> corners;
-    corners.reserve(4 * count);
-    for (const Rect& area : std::span<const Rect>(areas, count))
-      corners.insert(corners.end(), {area.x1, area.y1, area.x2, area.y2});
-    kwibo_set_click_targets(corners.data(), count);
-  }
 
  private:
   // WindowMachine
@@ -141,6 +134,16 @@ class WebMachine : public WindowMachine {
   }
   void StartSound(double frequency_hz, double seconds) override {
     speaker_.Play(frequency_hz, seconds);
+  }
+  // The targets' areas outline what a finger is over.
+  void ScreenDescribed(const ScreenDescription& screen) override {
+    std::vector<int> corners;
+    corners.reserve(4 * screen.targets.size());
+    for (const NamedTarget& target : screen.targets) {
+      const Rect& area = target.area;
+      corners.insert(corners.end(), {area.x1, area.y1, area.x2, area.y2});
+    }
+    kwibo_set_click_targets(corners.data(), screen.targets.size());
   }
   // Only a close cuts a tone short, and nothing closes the page under the
   // program: closing its tab ends the program with it.

@@ -20,6 +20,8 @@ struct WindowSettings {
   ScalingMode scaling = ScalingMode::kAuto;
   bool fullscreen = false;
   bool muted = false;
+  // What the screen shows and what changes on it said through speech-dispatcher.
+  bool speech = false;
   // The icon at the sizes a desktop may ask for, each square; with none the
   // desktop shows its own.
   std::vector<RgbaPicture> icons;
