@@ -2,7 +2,8 @@
 // game left, a whole game, the dialog, NEE, EINDE): each step's target is
 // reached with the arrow keys over the targets' buttons and pressed with
 // Enter, and the canvas is compared, pixel for pixel, with the in-memory
-// program's screen after the same clicks. And a key pressed while the dice
+// program's screen after the same clicks. Tab's order, on to the page's own
+// controls, and the arrow keys' round; and a key pressed while the dice
 // roll, which waits for the throw as the window's keys do.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
@@ -25,6 +26,51 @@ test('the tour by keys alone', {timeout: 240000}, async () => {
   const terminal = await page.evaluate(() => document.getElementById('terminal').textContent);
   assert.equal(terminal, last.printed.map((line) => line + '\n').join(''));
   assert.deepEqual(page.errors, []);
+});
+
+// The focused element's name (a target's, or a control's text).
+function Focused(page) {
+  return page.evaluate(() => document.activeElement.textContent);
+}
+
+test('Tab goes through the targets in reading order and on to the page\'s controls', async () => {
+  const page = await NewPage(served.browser, {width: 1024, height: 768});
+  await page.goto(served.server.url);
+  const menu = await NewsAfter(page, '');
+  const names = menu.targets.map((target) => target.name);
+  assert.deepEqual(names, ['SPELEN', 'HELP', 'INFO', 'EINDE']);
+  const controls = await page.evaluate(
+      () => [...document.querySelectorAll('#controls button')].filter((b) => !b.hidden).map(
+          (b) => b.textContent));
+  assert.ok(controls.includes('NL'), `the controls: ${controls}`);
+  const visited = [];
+  for (let i = 0; i < names.length + controls.length; ++i) {
+    await page.keyboard.press('Tab');
+    visited.push(await Focused(page));
+  }
+  assert.deepEqual(visited, [...names, ...controls]);
+  // The arrow keys go round the targets alone; the focus brings the arrow.
+  for (let i = 0; i < controls.length; ++i) await page.keyboard.press('Shift+Tab');
+  assert.equal(await Focused(page), 'EINDE');
+  await page.keyboard.press('ArrowDown');
+  assert.equal(await Focused(page), 'SPELEN');
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await Focused(page), 'INFO');
+  // The arrow is drawn at the next frame.
+  const [x1, y1, x2, y2] = menu.targets[2].area;
+  const middle = JSON.stringify([Math.floor((x1 + x2) / 2), Math.floor((y1 + y2) / 2)]);
+  let arrow;
+  const moved = await WaitFor(async () => {
+    arrow = await page.evaluate(() => {
+      const {left, top} = document.getElementById('arrow').style;
+      return JSON.stringify([parseFloat(left) * 6.4, parseFloat(top) * 4.8].map(Math.round));
+    });
+    return arrow === middle ? undefined : `the arrow is at ${arrow}, not ${middle}`;
+  });
+  assert.equal(moved, undefined);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
 });
 
 test('a key pressed while the dice roll acts after the throw', async () => {
