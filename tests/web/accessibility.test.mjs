@@ -2,9 +2,9 @@
 // the game (the menu, the four help pages, the info screen, a game, the
 // dialog), in each of its languages, at a desktop's size and on a phone's:
 // axe-core finds no violation of WCAG 2.0 or 2.1 at level A or AA and none
-// serious or critical, and Chromium's accessibility tree holds the screen's
-// name and a button named as each of its targets. The screens are reached by
-// keys.
+// serious or critical, Chromium's accessibility tree holds the screen's name
+// and a button named as each of its targets, and a page of text has its text
+// in the document. The screens are reached by keys.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
@@ -75,6 +75,7 @@ for (const size of kSizes) {
         const found = [...await AxeFindings(page, kAxeOptions),
                        ...(await MissingFromTree(cdp, words)).map((name) => `missing: ${name}`)];
         if (words.targets.length === 0) found.push('no targets');
+        if (/^(help|info)/.test(screen) && words.lines.length === 0) found.push('no text');
         if (found.length) findings[screen] = found;
       }
       assert.deepEqual(findings, {}, `${language} at ${size.name}`);
