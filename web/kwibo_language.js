@@ -4,7 +4,8 @@
 // chose it on an earlier visit. A button per language beside the page's other
 // controls switches: it keeps the choice for the next visit and opens the page
 // again in that language. The program is told through its command line
-// (--language=), as the desktop's is.
+// (--language=), as the desktop's is; the page's language, its summary and
+// the name of its picture follow.
 (() => {
   'use strict';
   const {languages} = Module.kwiboPage;
@@ -37,6 +38,8 @@
 
   Module.arguments = ['--language=' + language.code];
   document.documentElement.lang = language.code;
+  document.querySelector('meta[name=description]').content = language.description;
+  document.getElementById('picture').setAttribute('aria-label', language.picture);
   Object.keys(language.words).forEach((id) => {
     const element = document.getElementById(id);
     if (element) element.textContent = language.words[id];

@@ -36,7 +36,8 @@
     }, (left + SUSPEND_AFTER_SECONDS) * 1000);
   }
 
-  // At every press on the picture: browsers start sound only in answer to one.
+  // At every press on the picture or of a target's button (web/kwibo_access.js):
+  // browsers start sound only in answer to one.
   function Start() {
     if (!audio) {
       const Context = window.AudioContext || window.webkitAudioContext;

@@ -20,11 +20,14 @@ class MarkingObserver : public kwibo::MachineObserver {
 
 }  // namespace
 
-// --speech, alone, speaks as the product's option does.
+// --speech, alone, speaks as the product's option does; without it, speech
+// follows the desktop's screen reader, as in the product.
 int main(int argc, char** argv) {
   MarkingObserver observer;
   kwibo::WindowSettings settings;
-  settings.speech = argc == 2 && std::string_view(argv[1]) == "--speech";
+  if (argc == 2 && std::string_view(argv[1]) == "--speech") {
+    settings.speech = kwibo::SpeechWanted::kAlways;
+  }
   return kwibo::RunWithSdl([](kwibo::Machine& machine) { return kwibo::RunProgram(machine); },
                            settings, observer);
 }

@@ -12,7 +12,7 @@ namespace kwibo {
 namespace {
 
 // The window's options and the language have no short form; these codes stand for them.
-enum LongOption : int { kFullscreen = 256, kScaling, kMute, kLanguage, kSpeech };
+enum LongOption : int { kFullscreen = 256, kScaling, kMute, kLanguage, kSpeech, kNoSpeech };
 
 constexpr option kOptions[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -22,6 +22,7 @@ constexpr option kOptions[] = {
     {"mute", no_argument, nullptr, kMute},
     {"language", required_argument, nullptr, kLanguage},
     {"speech", no_argument, nullptr, kSpeech},
+    {"no-speech", no_argument, nullptr, kNoSpeech},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -147,7 +148,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         read.window.muted = true;
         break;
       case kSpeech:
-        read.window.speech = true;
+        read.window.speech = SpeechWanted::kAlways;
+        break;
+      case kNoSpeech:
+        read.window.speech = SpeechWanted::kNever;
         break;
       case kScaling:
         if (const std::optional<ScalingMode> mode = ScalingNamed(optarg)) {
@@ -203,7 +207,10 @@ std::string HelpText() {
          "  --mute         start with the sound off\n" +
          LanguageOption() +
          "  --speech       say what the screen shows and what changes on it through\n"
-         "                 speech-dispatcher, for a player who does not see it\n"
+         "                 speech-dispatcher, for a player who does not see it; without\n"
+         "                 this option, speech starts when the desktop says its screen\n"
+         "                 reader runs (AT-SPI's ScreenReaderEnabled)\n"
+         "  --no-speech    no speech, even with the desktop's screen reader running\n"
          "\n"
          "Controls:\n"
          "  The game is played with the left mouse button, or with keys that drive\n"

@@ -138,7 +138,10 @@ constexpr ProgramTexts kDutchTexts{
              .play_again = "Opnieuw spelen",
              .turn_device = "Draai je toestel een kwartslag: dan wordt het spel groter.",
              .languages = "Taal",
-             .in_this_language = "Het spel in het Nederlands"},
+             .in_this_language = "Het spel in het Nederlands",
+             .description = "KWIBO, het dobbelspel: gooi dertien keer met vijf dobbelstenen "
+                            "en vul het scoreblad.",
+             .picture = "Het scherm van het spel"},
     .desktop = {.generic_name = "Dobbelspel",
                 .comment = "Gooi dertien keer met vijf dobbelstenen en vul het scoreblad",
                 .keywords = "dobbelen;dobbelstenen;spel;",

@@ -128,7 +128,10 @@ constexpr Translation kEnglishTranslation{
              .play_again = "Play again",
              .turn_device = "Turn your device sideways to make the game bigger.",
              .languages = "Language",
-             .in_this_language = "The game in English"},
+             .in_this_language = "The game in English",
+             .description = "KWIBO, the dice game: throw five dice thirteen times "
+                            "and fill in the score sheet.",
+             .picture = "The game's screen"},
     .desktop = {.generic_name = "Dice game",
                 .comment = "Throw five dice thirteen times and fill the score sheet",
                 .keywords = "dice;game;score;",

@@ -128,7 +128,10 @@ constexpr Translation kGermanTranslation{
              .play_again = "Noch einmal spielen",
              .turn_device = "Drehen Sie Ihr Ger\x84t quer, dann wird das Spiel gr\x94\341er.",
              .languages = "Sprache",
-             .in_this_language = "Das Spiel auf Deutsch"},
+             .in_this_language = "Das Spiel auf Deutsch",
+             .description = "KWIBO, das W\x81rfelspiel: dreizehnmal mit f\x81nf W\x81rfeln "
+                            "werfen und den Spielblock f\x81llen.",
+             .picture = "Der Bildschirm des Spiels"},
     .desktop = {.generic_name = "W\x81rfelspiel",
                 .comment = "Dreizehnmal mit f\x81nf W\x81rfeln werfen und den Spielblock f\x81llen",
                 .keywords = "w\x81rfeln;W\x81rfel;Spiel;",

@@ -58,6 +58,8 @@ struct PageWords {
   std::string_view turn_device;       // the hint to a phone held upright
   std::string_view languages;         // what the group of language buttons is, for a screen reader
   std::string_view in_this_language;  // the title of this language's own button
+  std::string_view description;       // the page's summary, for search engines and link previews
+  std::string_view picture;           // the name of the game's picture, for a screen reader
 };
 
 // How a language offers to play in one of the languages, in the desktop's menu.

@@ -89,6 +89,9 @@ TEST(CommandLine, TakesTheWindowsSettingsLastOneWins) {
   EXPECT_EQ(plain.scaling, ScalingMode::kAuto);
   EXPECT_FALSE(plain.fullscreen);
   EXPECT_FALSE(plain.muted);
+  EXPECT_EQ(plain.speech, SpeechWanted::kWithAScreenReader);
+  EXPECT_EQ(Read({"--no-speech", "--speech"}).window.speech, SpeechWanted::kAlways);
+  EXPECT_EQ(Read({"--speech", "--no-speech"}).window.speech, SpeechWanted::kNever);
   const WindowSettings asked =
       Read({"--scaling=fit", "--mute", "--fullscreen", "--scaling=integer"}).window;
   EXPECT_EQ(asked.scaling, ScalingMode::kInteger);

@@ -2,7 +2,8 @@
 // EN, DE): the game in Dutch by default, in another language when the address
 // asks for it (?lang=en, in either case) or the player chose it on an earlier
 // visit; the choice kept by the browser, an unknown code ignored, and EINDE's
-// farewell and the page's own words in the language chosen.
+// farewell and the page's own words in the language chosen, its summary and
+// the name of its picture among them.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
@@ -61,6 +62,8 @@ async function OpenMenu(page, address) {
                              (b) => b.title),
                          group: document.getElementById('language').getAttribute('aria-label'),
                          fullscreen: document.getElementById('fullscreen').textContent,
+                         picture: document.getElementById('picture').getAttribute('aria-label'),
+                         description: document.querySelector('meta[name=description]').content,
                        }));
 }
 
@@ -90,6 +93,8 @@ test('Dutch by default; EN switches, is kept for the next visit, and ?lang= choo
     assert.deepEqual(state.titles, kTitles);
     assert.equal(state.group, 'Taal');
     assert.equal(state.lang, 'nl');
+    assert.equal(state.picture, 'Het scherm van het spel');
+    assert.match(state.description, /^KWIBO, het dobbelspel: /);
     assert.equal(state.stored, null, 'nothing kept before a choice');
 
     // The control: the page opens again in English, with the choice in its address.
@@ -104,6 +109,8 @@ test('Dutch by default; EN switches, is kept for the next visit, and ?lang= choo
       titles: kTitles,
       group: 'Language',
       fullscreen: 'Full screen',
+      picture: 'The game\'s screen',
+      description: 'KWIBO, the dice game: throw five dice thirteen times and fill in the score sheet.',
     });
 
     // The next visit, at the plain address, is in English too.
@@ -135,6 +142,9 @@ test('Dutch by default; EN switches, is kept for the next visit, and ?lang= choo
       titles: kTitles,
       group: 'Sprache',
       fullscreen: 'Vollbild',
+      picture: 'Der Bildschirm des Spiels',
+      description: 'KWIBO, das W\u00fcrfelspiel: dreizehnmal mit f\u00fcnf W\u00fcrfeln werfen und ' +
+          'den Spielblock f\u00fcllen.',
     });
     assert.deepEqual(page.errors, []);
     assert.deepEqual(next.errors, []);

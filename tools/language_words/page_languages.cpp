@@ -43,7 +43,9 @@ std::string PageLanguages() {
               ", again: " + Quoted(words.play_again) +
               ",\n            turn: " + Quoted(words.turn_device) +
               "},\n    languages: " + Quoted(words.languages) +
-              ",\n    title: " + Quoted(words.in_this_language) + ",\n  },\n";
+              ",\n    title: " + Quoted(words.in_this_language) +
+              ",\n    description: " + Quoted(words.description) +
+              ",\n    picture: " + Quoted(words.picture) + ",\n  },\n";
   }
   return script + "];\n";
 }

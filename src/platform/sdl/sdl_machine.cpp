@@ -11,6 +11,7 @@
 
 #include "platform/sdl/error.h"
 #include "platform/sdl/wayland_connection.h"
+#include "platform/speech/screen_reader.h"
 #include "platform/util/console_line.h"
 #include "platform/util/time_of_day.h"
 
@@ -42,7 +43,10 @@ SdlMachine::SdlMachine(WindowSettings settings, MachineObserver& observer)
       settings_(std::move(settings)),
       window_(std::make_unique<SdlWindow>(settings_.scaling)) {
   speaker_.SetMuted(settings_.muted);
-  if (settings_.speech) speech_ = std::make_unique<Speech>();
+  if (settings_.speech == SpeechWanted::kAlways ||
+      (settings_.speech == SpeechWanted::kWithAScreenReader && ScreenReaderRunning())) {
+    speech_ = std::make_unique<Speech>();
+  }
 }
 
 void SdlMachine::OpenGraphics() {

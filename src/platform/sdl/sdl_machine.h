@@ -93,7 +93,8 @@ class SdlMachine : public WindowMachine {
   // Whether the mouse driver shows the pointer.
   bool pointer_shown_ = false;
   bool console_lost_ = false;  // a line failed to reach standard output
-  // With --speech; in the language of the screen last described.
+  // With --speech, or with the desktop's screen reader running; in the language
+  // of the screen last described.
   std::unique_ptr<Speech> speech_;
   std::string language_;
 };

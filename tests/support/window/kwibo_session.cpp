@@ -238,9 +238,8 @@ void KwiboSession::SoundTurned(bool on) {
     // Which way a click went is decided at the second size: mid-throw, a
     // throw it began looks like none while every die drawn so far happens
     // to show as before, which one resize later takes all five dice alike.
-    const ::testing::AssertionResult shown = taller > 0
-                                                 ? Replayed(at_size, {}, {}, maybe, nullptr)
-                                                 : Replayed(at_size, {}, {}, maybe, counted);
+    const ::testing::AssertionResult shown = taller > 0 ? Replayed(at_size, {}, {}, maybe, nullptr)
+                                                        : Replayed(at_size, {}, {}, maybe, counted);
     if (!shown) return shown;
   }
   return ::testing::AssertionSuccess();
