@@ -141,6 +141,10 @@
     loupe.hidden = false;
   }
 
+  // A new size moves the picture from under a finger that is down: what was
+  // drawn for it goes until the finger moves.
+  window.addEventListener('resize', Clear);
+
   Module.kwiboPage.touch = {Clear, Draw};
 
   Module.kwibo.setClickTargets = (corners) => {
