@@ -128,8 +128,8 @@
   });
   document.addEventListener('pointercancel', OnLost);
   canvas.addEventListener('lostpointercapture', OnLost);
-  // No menu, selection, zoom or scrolling of the page while playing.
-  for (const type of ['contextmenu', 'selectstart', 'dblclick', 'gesturestart']) {
+  // No menu or selection on the page.
+  for (const type of ['contextmenu', 'selectstart', 'dblclick']) {
     document.addEventListener(type, (event) => event.preventDefault());
   }
 })();
