@@ -355,6 +355,42 @@ measure_start() {
   start_bare=$(median <"$work/bare.first")
 }
 
+# play_throws NAME WINDOW: a whole game of three throws a turn, from the game
+# screen.
+play_throws() {
+  local row
+  for row in $(seq 13); do
+    for _ in 1 2 3; do
+      sleep 0.2
+      click "$1" "$2" $kThrow
+    done
+    click "$1" "$2" ${kRows[row - 1]}
+  done
+}
+
+# The same game with --speech, speaking to a server that answers at once and
+# says nothing (bench/ssip_sink.py): each throw is told as it ends.
+measure_speech_throws() {
+  echo "-- throws with --speech (instrumented build, a speech server of our own)" >&2
+  python3 "$root/bench/ssip_sink.py" "$work/speech.sock" 2>"$work/sink.log" &
+  children+=("$!")
+  local i
+  for i in $(seq 100); do
+    [ -S "$work/speech.sock" ] && break
+    sleep 0.05
+  done
+  launch speech env SPEECHD_ADDRESS="unix_socket:$work/speech.sock" "$instrumented" --speech
+  local p=$pid window from to
+  window=$(window_of '^KWIBO$')
+  wait_for_mark speech wait 1
+  click speech "$window" $kMenuPlay
+  from=$(wc -l <"$work/speech.log")
+  play_throws speech "$window"
+  to=$(wc -l <"$work/speech.log")
+  throws speech "$((from + 1))" "$to" >"$work/speech.throws"
+  stop "$p"
+}
+
 measure_answers() {
   echo "-- throws, and $kClicks clicks on a die and $kClicks on the help pages (instrumented build)" >&2
   launch timed "$instrumented"
@@ -365,13 +401,7 @@ measure_answers() {
   from=$(wc -l <"$work/timed.log")
   # A player's next click comes a reaction time after the answer, never
   # within a few milliseconds of it.
-  for row in $(seq 13); do
-    for _ in 1 2 3; do
-      sleep 0.2
-      click timed "$window" $kThrow
-    done
-    click timed "$window" ${kRows[row - 1]}
-  done
+  play_throws timed "$window"
   to=$(wc -l <"$work/timed.log")
   throws timed "$((from + 1))" "$to" >"$work/throws"
   click timed "$window" $kDialogNo
@@ -477,6 +507,7 @@ measure_idle
 measure_idle_audio
 measure_start
 measure_answers
+measure_speech_throws
 for size in "${kSizes[@]}"; do
   # shellcheck disable=SC2086
   measure_size $size
@@ -526,6 +557,14 @@ row "peak resident memory (VmHWM), kB" "$peak_game" "$peak_bare" "<= 1.2x bare" 
 row "throw wall time, ms, max of $throw_count" "$throw_max" "-" "<= 1.05 x $tones_ms" \
   "$(verdict "$throw_count == 39 && $throw_max <= 1.05 * $tones_ms") ($(awk "BEGIN { printf \"%.3fx\", $throw_max / $tones_ms }"))"
 row "  min, median" "$throw_min, $throw_median" "-" "" ""
+speech_count=$(wc -l <"$work/speech.throws")
+speech_max=$(awk '{ print $2 }' "$work/speech.throws" | sort -g | tail -n1)
+speech_median=$(awk '{ print $2 }' "$work/speech.throws" | median)
+speech_min=$(awk '{ print $2 }' "$work/speech.throws" | sort -g | head -n1)
+row "throw with --speech, ms, max of $speech_count" "$speech_max" "-" "<= 1.05 x $tones_ms" \
+  "$(verdict "$speech_count == 39 && $speech_max <= 1.05 * $tones_ms") ($(awk "BEGIN { printf \"%.3fx\", $speech_max / $tones_ms }"))"
+row "  min, median" "$speech_min, $speech_median" "-" "" \
+  "($(awk "BEGIN { printf \"%.3fx, %.3fx\", $speech_min / $tones_ms, $speech_median / $tones_ms }"))"
 row "die frames presented per throw" "$frames_min..$frames_max" "-" "$kThrowTones" \
   "$(verdict "$frames_min == $kThrowTones && $frames_max == $kThrowTones")"
 row "click to its presented answer, p99 ms" "" "" "< 16.7 ms" ""

@@ -70,7 +70,7 @@ void BM_HelpPage(benchmark::State& state) {
   const int page = static_cast<int>(state.range(0));
   for (auto _ : state) {
     screen.FilledBox(kHelpPageLeft, kHelpPageTop, kHelpPageRight, kHelpPageBottom, vga::kLightGrey);
-    DrawHelpPage(screen, bench.program.glyphs, page);
+    DrawHelpPage(screen, bench.program.glyphs, page, bench.program.texts);
   }
 }
 BENCHMARK(BM_HelpPage)->DenseRange(1, kHelpPageCount)->ArgName("page");

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   kwibo::WindowSettings window = command_line.window;
   window.icons = kwibo::DieIcons();
   return kwibo::RunWithSdl(
-      [&font_file, language = command_line.language](kwibo::Machine& machine) {
+      [&font_file, &language = *command_line.language](kwibo::Machine& machine) {
         return kwibo::RunProgram(machine, font_file, language);
       },
       std::move(window));

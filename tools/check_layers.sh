@@ -2,11 +2,11 @@
 # Fails when an #include in src/ points the wrong way.
 #
 # The layers are the top folders of src/, from the top down:
-#   app -> game -> dice, text, mouse -> platform
+#   app -> access -> game -> dice, text, mouse -> platform
 # A file includes from its own layer or from one below it: never from a layer
 # above, never from a layer beside its own. platform/ has a folder per job,
 # from the top down:
-#   backends (sdl/, web/, memory/) -> window -> pc -> util -> contract
+#   backends (sdl/, web/, memory/) -> speech -> window -> pc -> util -> contract
 # and inside platform/ the same rule holds between them, except that a backend
 # includes no other backend. The layers above platform/ include its shared
 # folders (contract/, util/, pc/, window/) and never a backend; main.cpp and
@@ -23,7 +23,8 @@ root=$(dirname "$src")
 # The rank of a layer, 0 at the bottom; -1 for a folder that is no layer.
 rank() {
   case "$1" in
-    app) echo 3 ;;
+    app) echo 4 ;;
+    access) echo 3 ;;
     game) echo 2 ;;
     dice | text | mouse) echo 1 ;;
     platform) echo 0 ;;
@@ -49,7 +50,7 @@ platform_folder_of() {
   path=${path#platform/}
   [[ $path == */* ]] && echo "${path%%/*}" || echo "-"
 }
-# The rank of a folder of platform/, 0 at the bottom; 4 for a backend, -1 for
+# The rank of a folder of platform/, 0 at the bottom; 5 for a backend, -1 for
 # a folder that has no job.
 platform_rank() {
   case "$1" in
@@ -57,7 +58,8 @@ platform_rank() {
     util) echo 1 ;;
     pc) echo 2 ;;
     window) echo 3 ;;
-    sdl | web | memory) echo 4 ;;
+    speech) echo 4 ;;
+    sdl | web | memory) echo 5 ;;
     *) echo -1 ;;
   esac
 }
@@ -121,7 +123,7 @@ verdict() {
     return
   fi
   if [[ -z $from_folder ]]; then
-    ((to_job_rank < 4)) ||
+    ((to_job_rank < 5)) ||
       echo "reaches into the backend platform/$to_folder/, which only the entry files include"
     return
   fi
@@ -129,7 +131,7 @@ verdict() {
   from_job_rank=$(platform_rank "$from_folder")
   if ((from_job_rank < 0)); then
     echo "is in no folder of platform/"
-  elif ((to_job_rank == 4)) && [[ $from_folder != "$to_folder" ]]; then
+  elif ((to_job_rank == 5)) && [[ $from_folder != "$to_folder" ]]; then
     echo "reaches into the backend platform/$to_folder/, which only the entry files include"
   elif ((to_job_rank > from_job_rank)); then
     echo "points up inside platform/, from $from_folder/ to $to_folder/"

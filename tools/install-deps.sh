@@ -10,18 +10,19 @@
 #   install-deps.sh fresh  what tools/fresh_debian.sh needs to make a minimal Debian
 set -euo pipefail
 
-run_packages=(cmake make g++ pkg-config libsdl2-dev)
+run_packages=(cmake make g++ pkg-config libsdl2-dev libspeechd-dev libdbus-1-dev)
 # libpng-dev: the screenshot and icon tools. clang-14 and libclang-rt-14-dev:
 # the fuzzer (libFuzzer). console-setup-linux: the fonts system.cpf is made from.
 # dpkg-dev and file: cpack's package. lintian, desktop-file-utils, appstream:
 # the checks of the package, the desktop entry and the AppStream data.
 # clang-tidy and clang-format: the code checks CI makes before the tests.
 # git: the test that makes the release of the commit checked out, twice.
+# dbus-daemon: the private session bus of the tests of a screen reader's speech.
 # openbox: the window manager of the tests that press the window's keys.
 # weston: the Wayland compositor (on its X11 backend) of the Wayland window tests.
 # xserver-xorg-core, xserver-xorg-video-dummy, x11-xserver-utils: an X server with
 # two monitors side by side (Xvfb has one), for the tests of the monitor the window is on.
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps libx11-dev openbox weston
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev dbus-daemon xvfb xauth xdotool x11-apps libx11-dev openbox weston
                xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
                clang-14 libclang-rt-14-dev console-setup-linux libpng-dev clang-tidy clang-format
                dpkg-dev file lintian desktop-file-utils appstream git)

@@ -47,12 +47,6 @@ export default [
     },
     rules: {'strict': ['error', 'function'], 'no-restricted-syntax': ['error', ...kNotForEmcc]},
   },
-  // The language control is still written as the page's scripts were before
-  // each became one function in strict mode with const and let.
-  {
-    files: ['web/kwibo_language.js'],
-    rules: {'no-var': 'off', 'prefer-const': 'off', 'strict': 'off'},
-  },
   // The program's files: an emscripten library, read by emcc itself, whose
   // functions it writes into kwibo.js by their text.
   {

@@ -49,6 +49,8 @@
     },
     Redraw,
     MoveTo,
+    // Where the game has the pointer, in screen pixels.
+    At: () => ({x: arrow.x, y: arrow.y}),
   };
 
   Object.assign(Module.kwibo, {

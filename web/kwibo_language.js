@@ -1,79 +1,74 @@
-// The language the game speaks on the page: Dutch, or English when the
-// address asks for it (?lang=en) or the player chose it on an earlier visit.
-// A small NL/EN control beside the page's other controls switches: it keeps
-// the choice for the next visit and opens the page again in that language.
-// The program is told through its command line (--language=), as the
-// desktop's is.
-'use strict';
-
-(function() {
-  var LANGUAGES = ['nl', 'en'];
-  var STORED = 'kwibo-language';
-  // The page's own words, by element, in each language.
-  var WORDS = {
-    nl: {fullscreen: 'Volledig scherm', again: 'Opnieuw spelen',
-         turn: 'Draai je toestel een kwartslag: dan wordt het spel groter.'},
-    en: {fullscreen: 'Full screen', again: 'Play again',
-         turn: 'Turn your device sideways to make the game bigger.'},
-  };
-  var TITLES = {nl: 'Het spel in het Nederlands', en: 'The game in English'};
+// The language the game speaks on the page: the first of the game's languages
+// (Module.kwiboPage.languages, which the build writes from the program's own
+// list), or another when the address asks for it (?lang=en) or the player
+// chose it on an earlier visit. A button per language beside the page's other
+// controls switches: it keeps the choice for the next visit and opens the page
+// again in that language. The program is told through its command line
+// (--language=), as the desktop's is; the page's language, its summary and
+// the name of its picture follow.
+(() => {
+  'use strict';
+  const {languages} = Module.kwiboPage;
+  const kStored = 'kwibo-language';
 
   function Known(code) {
-    code = (code || '').toLowerCase();
-    return LANGUAGES.indexOf(code) >= 0 ? code : null;
+    const lower = (code || '').toLowerCase();
+    return languages.find((language) => language.code === lower) || null;
   }
 
   // Storage a browser refuses (private windows, blocked cookies) keeps nothing.
   function Stored() {
     try {
-      return Known(localStorage.getItem(STORED));
+      return Known(localStorage.getItem(kStored));
     } catch (error) {
       return null;
     }
   }
   function Store(code) {
     try {
-      localStorage.setItem(STORED, code);
+      localStorage.setItem(kStored, code);
     } catch (error) {
       // Then the address alone says it.
     }
   }
 
-  var asked = Known(new URLSearchParams(location.search).get('lang'));
-  if (asked) Store(asked);
-  var language = asked || Stored() || 'nl';
+  const asked = Known(new URLSearchParams(location.search).get('lang'));
+  if (asked) Store(asked.code);
+  const language = asked || Stored() || languages[0];
 
-  Module.arguments = ['--language=' + language];
-  document.documentElement.lang = language;
-  Object.keys(WORDS[language]).forEach(function(id) {
-    var element = document.getElementById(id);
-    if (element) element.textContent = WORDS[language][id];
+  Module.arguments = ['--language=' + language.code];
+  document.documentElement.lang = language.code;
+  document.querySelector('meta[name=description]').content = language.description;
+  document.getElementById('picture').setAttribute('aria-label', language.picture);
+  Object.keys(language.words).forEach((id) => {
+    const element = document.getElementById(id);
+    if (element) element.textContent = language.words[id];
   });
 
-  var controls = document.getElementById('controls');
+  const controls = document.getElementById('controls');
   if (!controls) return;
-  var group = document.createElement('span');
+  const group = document.createElement('span');
   group.id = 'language';
   group.setAttribute('role', 'group');
-  group.setAttribute('aria-label', language === 'en' ? 'Language' : 'Taal');
+  group.setAttribute('aria-label', language.languages);
   group.style.display = 'flex';
-  LANGUAGES.forEach(function(code) {
-    var button = document.createElement('button');
+  languages.forEach((offered) => {
+    const button = document.createElement('button');
     button.type = 'button';
-    button.textContent = code.toUpperCase();
-    button.title = TITLES[code];
-    button.lang = code;
-    button.setAttribute('aria-pressed', String(code === language));
-    if (code === language) {
+    button.textContent = offered.code.toUpperCase();
+    button.title = offered.title;
+    button.lang = offered.code;
+    button.setAttribute('aria-pressed', String(offered === language));
+    if (offered === language) {
       // The language in use stands out: its colours turned round.
       button.style.color = '#0000aa';
       button.style.background = '#ff5';
     }
-    button.addEventListener('click', function() {
-      if (code === language) return;
-      Store(code);
-      var address = new URL(location.href);
-      address.searchParams.set('lang', code);
+    button.addEventListener('click', () => {
+      if (offered === language) return;
+      Store(offered.code);
+      const address = new URL(location.href);
+      address.searchParams.set('lang', offered.code);
       location.assign(address.href);
     });
     group.appendChild(button);

@@ -52,7 +52,8 @@
     return null;
   }
 
-  // At every press on the picture: browsers start sound only in answer to one.
+  // At every press on the picture or of a target's button (web/kwibo_access.js):
+  // browsers start sound only in answer to one.
   function Start() {
     if (!audio) {
       audio = NewSound();

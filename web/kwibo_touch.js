@@ -145,10 +145,13 @@
   // drawn for it goes until the finger moves.
   window.addEventListener('resize', Clear);
 
-  Module.kwiboPage.touch = {Clear, Draw};
-
-  Module.kwibo.setClickTargets = (corners) => {
-    targets = [];
-    for (let i = 0; i + 3 < corners.length; i += 4) targets.push(corners.slice(i, i + 4));
+  Module.kwiboPage.touch = {
+    Clear,
+    Draw,
+    // The area outlined, or none; the keys' target, as a finger's.
+    Outline: OutlineTarget,
+    SetTargets: (areas) => {
+      targets = areas;
+    },
   };
 })();

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "app/languages.h"
 #include "platform/window/window_settings.h"
-#include "text/language.h"
 
 namespace kwibo {
 
@@ -16,7 +16,7 @@ struct CommandLine {
   std::string error;
   // With kPlay: how the window is to be, and the language the game speaks.
   WindowSettings window;
-  Language language = Language::kDutch;
+  const Language* language = &DefaultLanguage();
 };
 
 // Reads the options with getopt_long. --help and --version are answered

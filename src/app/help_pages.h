@@ -1,11 +1,10 @@
 // The four help pages and the example throws they show.
 #pragma once
 
-#include <array>
 #include <span>
 
 #include "platform/pc/screen.h"
-#include "platform/util/geometry.h"
+#include "text/example_throw.h"
 #include "text/glyph_table.h"
 #include "text/program_texts.h"
 
@@ -21,15 +20,6 @@ inline constexpr int kHelpPageTop = 50;
 inline constexpr int kHelpPageRight = 640;
 inline constexpr int kHelpPageBottom = 420;
 
-// The dice of one example stand this far apart.
-inline constexpr int kExampleDiceStep = 36;
-
-// One example throw: five dice from the top-left corner of the first.
-struct ExampleThrow {
-  std::array<int, 5> dice;
-  Point first_die;
-};
-
 // The example throws of page 1 to 4 (page 1 has none).
 std::span<const ExampleThrow> ExampleThrowsOfPage(int page);
 
@@ -43,7 +33,6 @@ void DrawHelpPage3(Screen& screen, const GlyphTable& glyphs, const ProgramTexts&
 void DrawHelpPage4(Screen& screen, const GlyphTable& glyphs, const ProgramTexts& texts);
 
 // The page with the given number, 1 to kHelpPageCount; any other number draws nothing.
-void DrawHelpPage(Screen& screen, const GlyphTable& glyphs, int page,
-                  const ProgramTexts& texts = kDutchTexts);
+void DrawHelpPage(Screen& screen, const GlyphTable& glyphs, int page, const ProgramTexts& texts);
 
 }  // namespace kwibo

@@ -31,6 +31,10 @@ constexpr std::array<Rect, kNavigationBar.size()> kNavigationAreas = [] {
   return areas;
 }();
 
+// The buttons as they are put in words: left to right.
+constexpr ScreenNarrator::HelpButtons kButtonsInWords{kNavigationAreas[0], kNavigationAreas[2],
+                                                      kNavigationAreas[1]};
+
 // The labels are drawn in the colour in force, which the viewer sets to black.
 void DrawNavigationBar(Screen& screen, const GlyphTable& glyphs, const ProgramTexts& texts) {
   DrawButton(screen, glyphs, kPreviousPageArea, kPreviousPageLabel);
@@ -73,8 +77,9 @@ NextScreen ShowHelpViewer(Program& program) {
   DrawNavigationBar(screen, program.glyphs, program.texts);
   DrawHelpPage(screen, program.glyphs, program.help_page, program.texts);
   mouse.MouseShow();
-  program.machine.ClickTargets(kNavigationAreas.data(), kNavigationAreas.size());
   for (;;) {
+    program.narrator.HelpPageWaits(program.help_page, ExampleThrowsOfPage(program.help_page),
+                                   kButtonsInWords);
     switch (NavigationButtonAt(mouse.MouseWaitClick())) {
       case NavigationButton::kPrevious:
         TurnPage(program, -1);

@@ -47,7 +47,7 @@ NextScreen ShowInfoScreen(Program& program) {
   mouse.MouseShow();
   // Where the click lands does not matter: anywhere leads back to the menu.
   constexpr Rect kAnywhere{0, 0, Screen::kWidth - 1, Screen::kHeight - 1};
-  program.machine.ClickTargets(&kAnywhere, 1);
+  program.narrator.InfoWaits(kMakerName, kAnywhere);
   mouse.MouseWaitClick();
   mouse.MouseHide();
   return NextScreen::kMainMenu;

@@ -31,8 +31,8 @@ NextScreen ShowMainMenu(Program& program) {
     DrawButton(screen, program.glyphs, kMenuButtonAreas[i], program.texts.menu_buttons[i]);
   }
   mouse.MouseShow();
-  program.machine.ClickTargets(kMenuButtonAreas.data(), kMenuButtonAreas.size());
   for (;;) {
+    program.narrator.MainMenuWaits(kMenuButtonAreas);
     // Every screen the menu leads to hides the cursor as its own first step.
     if (const auto choice = MainMenuChoice(mouse.MouseWaitClick())) return *choice;
   }

@@ -49,7 +49,7 @@ int RunScreens(Program& program) {
   }
 }
 
-int RunProgram(Machine& machine, const std::string& font_file, Language language) {
+int RunProgram(Machine& machine, const std::string& font_file, const Language& language) {
   Program program(machine, language);
   program.font_file = font_file;
   if (const std::optional<int> status = StartUp(program)) return *status;

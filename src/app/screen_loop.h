@@ -16,6 +16,6 @@ int RunScreens(Program& program);
 // given language; returns the exit status. Errors of the machine itself
 // (ProgramError) are left to the caller.
 int RunProgram(Machine& machine, const std::string& font_file = kFontFileName,
-               Language language = Language::kDutch);
+               const Language& language = DefaultLanguage());
 
 }  // namespace kwibo

@@ -7,6 +7,7 @@
 
 #include "platform/pc/screen_frame.h"
 #include "platform/util/binary_file.h"
+#include "text/code_page_437.h"
 #include "text/draw_text.h"
 #include "text/load_font.h"
 
@@ -42,7 +43,7 @@ std::optional<int> StartUp(Program& program) {
   machine.OpenGraphics();
   if (!program.mouse.MouseReset()) {
     machine.ReturnToTextMode();
-    machine.PrintLine(program.texts.no_mouse);
+    machine.PrintLine(Utf8FromCp437(program.texts.no_mouse));
     machine.PrintLine("");
     // Without a mouse the program cannot do its job: a failure, not a normal end.
     return 1;

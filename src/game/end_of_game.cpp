@@ -1,7 +1,6 @@
 // The end of the game: the full sheet's dialog with the total, and its answer.
 #include "game/end_of_game.h"
 
-#include <array>
 #include <string>
 
 #include "game/format_score.h"
@@ -12,9 +11,6 @@
 
 namespace kwibo {
 namespace {
-
-// The buttons take only the inside of their outlines.
-constexpr std::array<Rect, 2> kChoiceAreas{InsideOutline(kYesButton), InsideOutline(kNoButton)};
 
 void DrawDialog(GameContext& game) {
   Screen& screen = game.screen;
@@ -38,8 +34,8 @@ bool SheetFull(std::string_view used_rows) {
 }
 
 std::optional<GameExit> DialogChoice(Point click) {
-  if (kChoiceAreas[0].Contains(click)) return GameExit::kNewGame;
-  if (kChoiceAreas[1].Contains(click)) return GameExit::kMainMenu;
+  if (kYesArea.Contains(click)) return GameExit::kNewGame;
+  if (kNoArea.Contains(click)) return GameExit::kMainMenu;
   return std::nullopt;
 }
 
@@ -50,8 +46,8 @@ GameExit RunEndOfGameDialog(GameContext& game) {
   mouse.MouseSetRange(kDialog.x1, kDialog.y1, kDialog.x2, kDialog.y2);
   mouse.MouseSetPos(320, 220);
   mouse.MouseShow();
-  game.machine.ClickTargets(kChoiceAreas.data(), kChoiceAreas.size());
   for (;;) {
+    if (game.waits) game.waits->DialogWaits();
     const std::optional<GameExit> choice = DialogChoice(mouse.MouseWaitClick());
     if (!choice) continue;
     // A new game hides the cursor as its first step; the menu wants it hidden.

@@ -6,6 +6,7 @@
 
 #include "game/game_context.h"
 #include "platform/util/geometry.h"
+#include "text/draw_button.h"
 
 namespace kwibo {
 
@@ -13,6 +14,9 @@ namespace kwibo {
 inline constexpr Rect kDialog{220, 155, 420, 280};
 inline constexpr Rect kYesButton{230, 235, 310, 275};
 inline constexpr Rect kNoButton{330, 235, 410, 275};
+// The buttons take only the inside of their outlines.
+inline constexpr Rect kYesArea = InsideOutline(kYesButton);
+inline constexpr Rect kNoArea = InsideOutline(kNoButton);
 
 // Whether every row of the sheet has been scored.
 bool SheetFull(std::string_view used_rows);

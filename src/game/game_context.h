@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "game/game_waits.h"
 #include "mouse/mouse_services.h"
 #include "platform/contract/machine.h"
 #include "platform/pc/screen.h"
@@ -19,7 +20,9 @@ struct GameContext {
   Mouse& mouse;
   RandomNumbers& random;
   GameState& state;
-  const ProgramTexts& texts = kDutchTexts;
+  const ProgramTexts& texts;
+  // Told of every wait for a click, when anyone is to be.
+  GameWaits* waits = nullptr;
 };
 
 // Where the game screen hands control when it ends.

@@ -1,8 +1,6 @@
 // PlayGame: the game screen's click loop, from a fresh sheet to its end.
 #include "game/play_game.h"
 
-#include <array>
-
 #include "game/end_of_game.h"
 #include "game/game_layout.h"
 #include "game/new_game.h"
@@ -14,15 +12,6 @@ namespace kwibo {
 namespace {
 
 constexpr int kMaxThrows = 3;
-
-// Everything the game screen's clicks act on: the buttons, the rows of the
-// sheet and the dice.
-constexpr std::array<Rect, 2 + kRowCount + kDiceCount> kClickTargets = [] {
-  std::array<Rect, 2 + kRowCount + kDiceCount> areas{kThrowArea, kStopArea};
-  for (int row = 1; row <= kRowCount; ++row) areas[1 + row] = SheetRow(row).click_band;
-  for (int die = 1; die <= kDiceCount; ++die) areas[1 + kRowCount + die] = DieSquare(die);
-  return areas;
-}();
 
 void Throw(GameContext& game) {
   GameState& state = game.state;
@@ -50,8 +39,8 @@ GameExit PlayGame(GameContext& game) {
   NewGame(game);
   Mouse& mouse = game.mouse;
   GameState& state = game.state;
-  game.machine.ClickTargets(kClickTargets.data(), kClickTargets.size());
   for (;;) {
+    if (game.waits) game.waits->TurnWaits();
     const Point click = mouse.MouseWaitClick();
     // The areas do not overlap, so at most one of these acts on a click.
     if (kThrowArea.Contains(click) && state.ThrowCount < kMaxThrows) Throw(game);

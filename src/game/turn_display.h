@@ -16,11 +16,10 @@ void ClearStatusBox(Screen& screen);
 
 // The request for the first throw of a turn, "DOE EEN WORP", in yellow; the
 // box is not cleared here.
-void DrawAskForThrow(Screen& screen, const GlyphTable& glyphs,
-                     const ProgramTexts& texts = kDutchTexts);
+void DrawAskForThrow(Screen& screen, const GlyphTable& glyphs, const ProgramTexts& texts);
 
 // "1e GOOI", "2e GOOI" or "3e GOOI" in a freshly cleared status box.
 void ShowThrowNumber(Screen& screen, const GlyphTable& glyphs, int throw_count,
-                     const ProgramTexts& texts = kDutchTexts);
+                     const ProgramTexts& texts);
 
 }  // namespace kwibo

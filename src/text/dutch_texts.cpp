@@ -77,6 +77,8 @@ constexpr HelpLine kPage4[] = {
     {{}, {"Dit levert u hier 6 + 4 + 2 x 2 + 1 = 15 punten op.", {10, 274}}},
 };
 
+constexpr PlayInWords kPlayIn[] = {{"en", "In het Engels spelen"}, {"de", "In het Duits spelen"}};
+
 // The sheet's labels: the row's name from x 13, its rule from x 139.
 constexpr SheetLineLabels Labels(std::string_view left, std::string_view right, int y) {
   return {{left, {13, y}}, {right, {139, y}}};
@@ -132,6 +134,38 @@ constexpr ProgramTexts kDutchTexts{
     .play_again = {"WILT U NOG EEN KEER ?", {225, 214}},
     .yes_button = {"JA", {253, 242}, 2, 2},
     .no_button = {"NEE", {346, 242}, 2, 2},
+    .page = {.full_screen = "Volledig scherm",
+             .play_again = "Opnieuw spelen",
+             .turn_device = "Draai je toestel een kwartslag: dan wordt het spel groter.",
+             .languages = "Taal",
+             .in_this_language = "Het spel in het Nederlands",
+             .description = "KWIBO, het dobbelspel: gooi dertien keer met vijf dobbelstenen "
+                            "en vul het scoreblad.",
+             .picture = "Het scherm van het spel"},
+    .desktop = {.generic_name = "Dobbelspel",
+                .comment = "Gooi dertien keer met vijf dobbelstenen en vul het scoreblad",
+                .keywords = "dobbelen;dobbelstenen;spel;",
+                .play_in = kPlayIn,
+                .play_with_speech = "Met spraak spelen"},
+    .spoken = {.main_menu = "Hoofdmenu",
+               .help = "Help",
+               .info = "Informatie",
+               .game = "Spel",
+               .dialog = "Einde van het spel",
+               .previous_page = "vorige pagina",
+               .next_page = "volgende pagina",
+               .back_to_menu = "terug naar het menu",
+               .die = "dobbelsteen",
+               .faces = {"\x82\x82n", "twee", "drie", "vier", "vijf", "zes"},
+               .kept = "vast",
+               .released = "los",
+               .row_rules = {"de enen tellen", "de twee\x89n tellen", "de drie\x89n tellen",
+                             "de vieren tellen", "de vijven tellen", "de zessen tellen",
+                             "alle ogen", "alle ogen", "25 punten", "30 punten", "40 punten",
+                             "50 punten", "alle ogen"},
+               .scored = "ingevuld",
+               .point = "punt",
+               .points = "punten"},
 };
 
 }  // namespace kwibo

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kwibo {
@@ -68,10 +70,10 @@ TEST(CommandLine, ReadsEachOptionAndRefusesAnythingElse) {
       {{"--language=en"}, Action::kPlay, ""},
       {{"--language=EN"}, Action::kPlay, ""},
       {{"--language", "nl"}, Action::kPlay, ""},
-      {{"--language="}, Action::kRefuse, "unknown language '' (nl or en)"},
-      {{"--language=fr"}, Action::kRefuse, "unknown language 'fr' (nl or en)"},
-      {{"--language=english"}, Action::kRefuse, "unknown language 'english' (nl or en)"},
-      {{"--language"}, Action::kRefuse, "option '--language' needs a value (nl or en)"},
+      {{"--language="}, Action::kRefuse, "unknown language '' (nl, en or de)"},
+      {{"--language=fr"}, Action::kRefuse, "unknown language 'fr' (nl, en or de)"},
+      {{"--language=english"}, Action::kRefuse, "unknown language 'english' (nl, en or de)"},
+      {{"--language"}, Action::kRefuse, "option '--language' needs a value (nl, en or de)"},
   };
   for (const Case& c : cases) {
     std::string line;
@@ -87,6 +89,9 @@ TEST(CommandLine, TakesTheWindowsSettingsLastOneWins) {
   EXPECT_EQ(plain.scaling, ScalingMode::kAuto);
   EXPECT_FALSE(plain.fullscreen);
   EXPECT_FALSE(plain.muted);
+  EXPECT_EQ(plain.speech, SpeechWanted::kWithAScreenReader);
+  EXPECT_EQ(Read({"--no-speech", "--speech"}).window.speech, SpeechWanted::kAlways);
+  EXPECT_EQ(Read({"--speech", "--no-speech"}).window.speech, SpeechWanted::kNever);
   const WindowSettings asked =
       Read({"--scaling=fit", "--mute", "--fullscreen", "--scaling=integer"}).window;
   EXPECT_EQ(asked.scaling, ScalingMode::kInteger);
@@ -99,20 +104,27 @@ TEST(CommandLine, TakesTheWindowsSettingsLastOneWins) {
 TEST(CommandLine, TakesTheLanguageInEitherCaseLastOneWins) {
   const struct {
     std::vector<std::string> arguments;
-    Language language;
+    std::string_view code;
   } cases[] = {
-      {{}, Language::kDutch},
-      {{"--language=en"}, Language::kEnglish},
-      {{"--language=EN"}, Language::kEnglish},
-      {{"--language=En", "--mute"}, Language::kEnglish},
-      {{"--language=NL"}, Language::kDutch},
-      {{"--language=en", "--language=nl"}, Language::kDutch},
-      {{"--lang=en"}, Language::kEnglish},
+      {{}, "nl"},
+      {{"--language=En", "--mute"}, "en"},
+      {{"--language=en", "--language=nl"}, "nl"},
+      {{"--lang=en"}, "en"},
   };
   for (const auto& c : cases) {
     const CommandLine read = Read(c.arguments);
     EXPECT_EQ(read.action, Action::kPlay) << c.arguments.size();
-    EXPECT_EQ(read.language, c.language) << (c.arguments.empty() ? "" : c.arguments[0]);
+    EXPECT_EQ(read.language->code, c.code) << (c.arguments.empty() ? "" : c.arguments[0]);
+  }
+  // Every language of the list, by its code in lower or upper case.
+  for (const Language& language : Languages()) {
+    std::string upper(language.code);
+    for (char& letter : upper) letter = static_cast<char>(std::toupper(letter));
+    for (const std::string& code : {std::string(language.code), upper}) {
+      const CommandLine read = Read({"--language=" + code});
+      EXPECT_EQ(read.action, Action::kPlay) << code;
+      EXPECT_EQ(read.language, &language) << code;
+    }
   }
 }
 

@@ -30,7 +30,7 @@ std::unique_ptr<Screen> ViewerScreen() {
 
 std::unique_ptr<Screen> Page(int page) {
   auto screen = ViewerScreen();
-  DrawHelpPage(*screen, BlockFont(), page);
+  DrawHelpPage(*screen, BlockFont(), page, kDutchTexts);
   return screen;
 }
 
@@ -58,7 +58,7 @@ TEST(HelpPages, NumbersOutsideOneToFourDrawNothing) {
   for (const int page : {0, 5, -1}) {
     auto screen = ViewerScreen();
     const auto before = screen->generation();
-    DrawHelpPage(*screen, BlockFont(), page);
+    DrawHelpPage(*screen, BlockFont(), page, kDutchTexts);
     EXPECT_EQ(screen->generation(), before) << page;
   }
 }
@@ -196,7 +196,7 @@ TEST(HelpPages, EveryTextStandsAtItsPlaceInItsColour) {
     }
     const std::unique_ptr<Screen> empty = ViewerScreen();
     const std::unique_ptr<Screen> dice = ViewerScreen();
-    DrawHelpPage(*dice, no_glyphs, page);
+    DrawHelpPage(*dice, no_glyphs, page, kDutchTexts);
     int differing = 0;
     for (int y = 0; y < Screen::kHeight; ++y) {
       for (int x = 0; x < Screen::kWidth; ++x) {

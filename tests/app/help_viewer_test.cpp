@@ -37,7 +37,7 @@ int PageShown(const ScriptedRun& run) {
     Screen expected = run.machine.screen();
     expected.FilledBox(kHelpPageLeft, kHelpPageTop, kHelpPageRight, kHelpPageBottom,
                        vga::kLightGrey);
-    DrawHelpPage(expected, glyphs, page);
+    DrawHelpPage(expected, glyphs, page, kDutchTexts);
     if (expected.pixels() == run.machine.screen().pixels()) return page;
   }
   return 0;

@@ -1,10 +1,13 @@
 // Every text of every language's table, drawn with the program's own font
 // where its screen draws it, stays inside its button, box, column or page and
-// on the screen, and keeps clear of the other texts and the dice beside it.
+// on the screen, and keeps clear of the other texts and the dice beside it;
+// and every translated text stands where the Dutch one does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +16,7 @@
 #include "app/help_pages.h"
 #include "app/help_viewer.h"
 #include "app/info_screen.h"
+#include "app/languages.h"
 #include "app/main_menu.h"
 #include "app/program.h"
 #include "game/end_of_game.h"
@@ -20,9 +24,9 @@
 #include "game/game_layout.h"
 #include "game/score_sheet_layout.h"
 #include "platform/pc/screen_frame.h"
+#include "support/language_params.h"
 #include "support/text_cells.h"
 #include "text/draw_button.h"
-#include "text/language.h"
 #include "text/load_font.h"
 
 namespace kwibo::testing {
@@ -31,12 +35,22 @@ namespace {
 constexpr Colour kBackground = vga::kLightGrey;
 constexpr Colour kInk = vga::kBlack;
 
-// A text, the area its ink must stay inside, and its own copy when the text
-// is put together from parts (a number in a sentence).
+// Where a translated text stands against the Dutch one, besides on its line.
+enum class Stand {
+  kFromStart,       // where it starts
+  kToEnd,           // where it ends
+  kCentred,         // centred in the area its ink stays inside
+  kCentredOnDutch,  // centred on the Dutch text
+};
+
+// A text, the area its ink must stay inside, where a translation of it
+// stands, and its own copy when the text is put together from parts (a number
+// in a sentence).
 struct Fitted {
   std::string name;
   PlacedText text;
   Rect inside;
+  Stand stand = Stand::kFromStart;
   std::shared_ptr<const std::string> storage = nullptr;
 };
 
@@ -98,7 +112,11 @@ Rect SheetCell(const PlacedText& label) {
 Fitted WithNumber(std::string name, const TextAroundNumber& around, const std::string& number,
                   Rect inside) {
   auto storage = std::make_shared<const std::string>(around.With(number));
-  return {std::move(name), {*storage, around.at, around.spacing, around.scale}, inside, storage};
+  return {std::move(name),
+          {*storage, around.at, around.spacing, around.scale},
+          inside,
+          Stand::kCentred,
+          storage};
 }
 
 // The texts one screen shows at the same time, and what else it draws there.
@@ -113,27 +131,32 @@ constexpr Rect kPageArea{kHelpPageLeft, kHelpPageTop, kHelpPageRight - 1, kHelpP
 
 std::vector<ScreenTexts> ScreensOf(const ProgramTexts& texts) {
   std::vector<ScreenTexts> screens;
-  screens.push_back(
-      {"bottom bar",
-       {{"credit line", texts.credit_line, {0, kBottomBarTop, Screen::kWidth - 1, 479}}},
-       {}});
+  screens.push_back({"bottom bar",
+                     {{"credit line",
+                       texts.credit_line,
+                       {0, kBottomBarTop, Screen::kWidth - 1, 479},
+                       Stand::kCentredOnDutch}},
+                     {}});
 
   ScreenTexts menu{"main menu", {}, {}};
   for (std::size_t i = 0; i < kMenuButtonAreas.size(); ++i) {
     menu.texts.push_back({"menu button " + std::to_string(i + 1), texts.menu_buttons[i],
-                          InsideButton(kMenuButtonAreas[i])});
+                          InsideButton(kMenuButtonAreas[i]), Stand::kCentred});
   }
   screens.push_back(menu);
 
   for (int page = 1; page <= kHelpPageCount; ++page) {
-    ScreenTexts help{"help page " + std::to_string(page),
-                     {{"previous page", kPreviousPageLabel, InsideButton(kPreviousPageArea)},
-                      {"next page", kNextPageLabel, InsideButton(kNextPageArea)},
-                      {"menu button", texts.help_menu_button, InsideButton(kMenuButtonArea)}},
-                     {}};
+    ScreenTexts help{
+        "help page " + std::to_string(page),
+        {{"previous page", kPreviousPageLabel, InsideButton(kPreviousPageArea)},
+         {"next page", kNextPageLabel, InsideButton(kNextPageArea)},
+         {"menu button", texts.help_menu_button, InsideButton(kMenuButtonArea), Stand::kCentred}},
+        {}};
     const auto& lines = texts.help_pages[static_cast<std::size_t>(page - 1)];
+    // The page's number, the first line, stands at its top right.
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      help.texts.push_back({"line " + std::to_string(i + 1), lines[i].text, kPageArea});
+      help.texts.push_back({"line " + std::to_string(i + 1), lines[i].text, kPageArea,
+                            i == 0 ? Stand::kToEnd : Stand::kFromStart});
     }
     for (const ExampleThrow& example : ExampleThrowsOfPage(page)) {
       const int dice = static_cast<int>(example.dice.size());
@@ -149,15 +172,16 @@ std::vector<ScreenTexts> ScreensOf(const ProgramTexts& texts) {
                       {"country", texts.info_country, kPlayArea},
                       {"programmer", texts.info_programmer, kPlayArea},
                       {"contact", texts.info_contact, kPlayArea},
-                      {"click to return", texts.info_click, kPlayArea}},
+                      {"click to return", texts.info_click, kPlayArea, Stand::kCentredOnDutch}},
                      {kDiceStrip}});
 
   // The status box shows either the request for a throw or the throw's number.
-  ScreenTexts game{"game screen",
-                   {{"throw button", texts.throw_button, InsideButton(kThrowButton)},
-                    {"stop button", texts.stop_button, InsideButton(kStopButton)},
-                    {"asking for a throw", texts.ask_for_throw, kStatusBox}},
-                   {}};
+  ScreenTexts game{
+      "game screen",
+      {{"throw button", texts.throw_button, InsideButton(kThrowButton), Stand::kCentred},
+       {"stop button", texts.stop_button, InsideButton(kStopButton), Stand::kCentred},
+       {"asking for a throw", texts.ask_for_throw, kStatusBox, Stand::kCentred}},
+      {}};
   const auto add_labels = [&game](const std::string& what, const SheetLineLabels& labels) {
     game.texts.push_back({what + ", name", labels.left, SheetCell(labels.left)});
     if (!labels.right.text.empty()) {
@@ -182,10 +206,10 @@ std::vector<ScreenTexts> ScreensOf(const ProgramTexts& texts) {
     screens.push_back(
         {"dialog with " + std::to_string(total) + " points",
          {WithNumber("score", texts.final_score, FormatScore(total), InsideOutline(kDialog)),
-          {"score reached", texts.score_reached, InsideOutline(kDialog)},
-          {"play again", texts.play_again, InsideOutline(kDialog)},
-          {"yes button", texts.yes_button, InsideButton(kYesButton)},
-          {"no button", texts.no_button, InsideButton(kNoButton)}},
+          {"score reached", texts.score_reached, InsideOutline(kDialog), Stand::kCentred},
+          {"play again", texts.play_again, InsideOutline(kDialog), Stand::kCentred},
+          {"yes button", texts.yes_button, InsideButton(kYesButton), Stand::kCentred},
+          {"no button", texts.no_button, InsideButton(kNoButton), Stand::kCentred}},
          {}});
   }
   return screens;
@@ -219,14 +243,17 @@ std::string Describe(const Rect& area) {
          std::to_string(area.x2) + "," + std::to_string(area.y2) + ")";
 }
 
-class TextFit : public ::testing::TestWithParam<Language> {};
+class TextFit : public ::testing::TestWithParam<const Language*> {};
 
 TEST_P(TextFit, EveryTextStaysInItsPlaceAndClearOfItsNeighbours) {
   InkMeter meter;
   const Rect whole_screen{0, 0, Screen::kWidth - 1, Screen::kHeight - 1};
-  for (const ScreenTexts& screen : ScreensOf(TextsOf(GetParam()))) {
+  for (const ScreenTexts& screen : ScreensOf(GetParam()->texts)) {
     std::vector<Ink> inks;
+    std::vector<std::string> names;
     for (const Fitted& fitted : screen.texts) {
+      // A translation may need a help line less than the Dutch page.
+      if (fitted.text.text.empty() && fitted.name.starts_with("line ")) continue;
       const std::string where =
           screen.name + ", " + fitted.name + " \"" + std::string(fitted.text.text) + "\"";
       Ink ink = meter.Of(fitted.text);
@@ -240,29 +267,88 @@ TEST_P(TextFit, EveryTextStaysInItsPlaceAndClearOfItsNeighbours) {
         EXPECT_FALSE(TouchesArea(ink, obstacle)) << where << " touches " << Describe(obstacle);
       }
       for (std::size_t other = 0; other < inks.size(); ++other) {
-        EXPECT_FALSE(Touch(ink, inks[other]))
-            << where << " touches " << screen.texts[other].name << " \""
-            << std::string(screen.texts[other].text.text) << "\"";
+        EXPECT_FALSE(Touch(ink, inks[other])) << where << " touches " << names[other];
       }
       inks.push_back(std::move(ink));
+      names.push_back(fitted.name + " \"" + std::string(fitted.text.text) + "\"");
+    }
+  }
+}
+
+// Twice the middle column of the text's cells, or of the area.
+int DoubleCentre(const Rect& area) {
+  return area.x1 + area.x2;
+}
+
+// On the Dutch text's line and scale, no wider spaced, and from its start, to
+// its end or on its centre (a pixel off it at most) as its screen has it; a
+// text that reads as the Dutch one exactly in its place.
+class TranslationPlaces : public ::testing::TestWithParam<const Language*> {};
+
+TEST_P(TranslationPlaces, EveryTextStandsWhereTheDutchOneDoes) {
+  const std::vector<ScreenTexts> dutch_screens = ScreensOf(DefaultLanguage().texts);
+  const std::vector<ScreenTexts> screens = ScreensOf(GetParam()->texts);
+  ASSERT_EQ(screens.size(), dutch_screens.size());
+  for (std::size_t s = 0; s < screens.size(); ++s) {
+    std::map<std::string, const Fitted*> dutch_texts;
+    for (const Fitted& dutch : dutch_screens[s].texts) dutch_texts[dutch.name] = &dutch;
+    for (const Fitted& fitted : screens[s].texts) {
+      const auto found = dutch_texts.find(fitted.name);
+      if (found == dutch_texts.end()) continue;  // a text of the translation's own
+      const Fitted& dutch = *found->second;
+      dutch_texts.erase(found);
+      const PlacedText& text = fitted.text;
+      const std::string where = screens[s].name + ", " + fitted.name + " \"" +
+                                std::string(text.text) + "\" at (" + std::to_string(text.at.x) +
+                                "," + std::to_string(text.at.y) + ")";
+      EXPECT_EQ(text.at.y, dutch.text.at.y) << where;
+      EXPECT_EQ(text.scale, dutch.text.scale) << where;
+      if (text.text == dutch.text.text) {
+        EXPECT_EQ(text.at.x, dutch.text.at.x) << where;
+        EXPECT_EQ(text.spacing, dutch.text.spacing) << where;
+        continue;
+      }
+      if (text.text.empty()) continue;
+      EXPECT_LE(text.spacing, dutch.text.spacing) << where;
+      EXPECT_GE(text.spacing, 0) << where;
+      const Rect cells = TextCells(text), dutch_cells = TextCells(dutch.text);
+      switch (dutch.stand) {
+        case Stand::kFromStart:
+          EXPECT_EQ(text.at.x, dutch.text.at.x) << where;
+          break;
+        case Stand::kToEnd:
+          EXPECT_EQ(cells.x2, dutch_cells.x2) << where;
+          break;
+        case Stand::kCentred:
+          EXPECT_LE(std::abs(DoubleCentre(cells) - DoubleCentre(fitted.inside)), 2)
+              << where << " is off the centre of " << Describe(fitted.inside);
+          break;
+        case Stand::kCentredOnDutch:
+          EXPECT_LE(std::abs(DoubleCentre(cells) - DoubleCentre(dutch_cells)), 2)
+              << where << " is off the centre of the Dutch " << Describe(dutch_cells);
+          break;
+      }
+    }
+    for (const auto& [name, dutch] : dutch_texts) {
+      ADD_FAILURE() << screens[s].name << ": no text in the place of the Dutch " << name << " \""
+                    << std::string(dutch->text.text) << "\"";
     }
   }
 }
 
 // Text mode has 80 columns; a longer line would wrap.
 TEST_P(TextFit, TextModeLinesFitOneLineOfTheConsole) {
-  const ProgramTexts& texts = TextsOf(GetParam());
+  const ProgramTexts& texts = GetParam()->texts;
   for (const std::string_view line : {texts.no_mouse, texts.farewell}) {
     EXPECT_FALSE(line.empty());
     EXPECT_LE(line.size(), 80U) << line;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFit,
-                         ::testing::Values(Language::kDutch, Language::kEnglish),
-                         [](const ::testing::TestParamInfo<Language>& info) {
-                           return info.param == Language::kDutch ? "Dutch" : "English";
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(EveryLanguage()),
+                         LanguageName);
+INSTANTIATE_TEST_SUITE_P(EveryTranslation, TranslationPlaces,
+                         ::testing::ValuesIn(EveryTranslation()), LanguageName);
 
 }  // namespace
 }  // namespace kwibo::testing

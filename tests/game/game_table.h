@@ -44,7 +44,7 @@ struct GameTable {
   GlyphTable glyphs = CornerGlyphs();
   RandomNumbers random;
   GameState state;
-  GameContext context{machine, machine.screen(), glyphs, mouse, random, state};
+  GameContext context{machine, machine.screen(), glyphs, mouse, random, state, kDutchTexts};
   std::optional<GameExit> exit;
 };
 

@@ -110,7 +110,7 @@ TEST(StartNextTurn, AfterAPostingReleasesEveryDieAndAsksForAThrow) {
   for (const int die : {2, 4}) {
     table.context.screen.Box(DieX(die), kDieY, DieX(die) + 26, kDieY + 26, vga::kRed);
   }
-  ShowThrowNumber(table.context.screen, table.glyphs, 2);
+  ShowThrowNumber(table.context.screen, table.glyphs, 2, kDutchTexts);
   table.state.HoldMask = "10101";
   table.state.ThrowCount = 2;
 

@@ -45,12 +45,17 @@ case "$check" in
     entries=("$root"/usr/share/applications/*.desktop "$prefix"/share/applications/*.desktop
              "$odd"/share/applications/*.desktop)
     desktop-file-validate "${entries[@]}" || fail "desktop-file-validate failed"
-    # The Exec of the entry itself, and that of its action in English.
+    # The Exec of the entry itself, and that of each action, which starts the
+    # game in another language (English is one of them) or with speech.
     exec_of() { sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$1"; }
-    english_exec_of() { sed -n '/^\[Desktop Action english\]/,/^\[/s/^Exec=//p' "$1"; }
+    action_execs_of() { sed -n '/^\[Desktop Action /,/^\[Desktop Entry\]/s/^Exec=//p' "$1"; }
     for entry in "${entries[@]}"; do
-      [ "$(english_exec_of "$entry")" = "$(exec_of "$entry") --language=en" ] ||
-        fail "$entry: the English action's Exec=$(english_exec_of "$entry")"
+      grep -qxF "Exec=$(exec_of "$entry") --language=en" "$entry" ||
+        fail "$entry: no action in English"
+      while IFS= read -r action_exec; do
+        [[ "$action_exec" =~ ^"$(exec_of "$entry")"\ (--language=[a-z]+|--speech)$ ]] ||
+          fail "$entry: an action's Exec=$action_exec"
+      done < <(action_execs_of "$entry")
     done
     # By name where the binary is on the PATH, by its path elsewhere.
     [ -x "$root/usr/games/kwibo" ] || fail "the package has no /usr/games/kwibo"

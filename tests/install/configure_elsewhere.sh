@@ -13,7 +13,7 @@ mkdir -p "$work/started-here"
 cd "$work/started-here"
 cmake -S "$source" -B ../build -DCMAKE_INSTALL_BINDIR=bin -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER="$compiler" -DKWIBO_TESTS=OFF -DKWIBO_BENCH=OFF > ../configure.log
-cmake --build ../build -j2 --target kwibo compressed_documents > ../build.log
+cmake --build ../build -j2 --target kwibo compressed_documents desktop_entry_template > ../build.log
 cmake --install ../build --prefix "$work/prefix" > ../install.log
 
 failed=0

@@ -1,5 +1,6 @@
 #include "support/scripted_run.h"
 
+#include "app/program.h"
 #include "app/screen_loop.h"
 #include "platform/memory/scripted_mouse_driver.h"
 
@@ -7,7 +8,7 @@ namespace kwibo::testing {
 
 void ScriptedRun::Run() {
   try {
-    status = RunProgram(machine);
+    status = RunProgram(machine, kFontFileName, *LanguageNamed(language));
   } catch (const ScriptExhausted&) {
     status.reset();
   }

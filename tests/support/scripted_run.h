@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "app/languages.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/pc/screen.h"
 #include "platform/util/geometry.h"
@@ -21,6 +23,8 @@ struct ScriptedRun {
   void Run();
 
   MemoryMachine machine;
+  // The language the program speaks, by its code.
+  std::string_view language = DefaultLanguage().code;
   std::optional<int> status;
 };
 

@@ -1,7 +1,9 @@
-// The page's NL/EN control: the game in Dutch by default, in English when the
-// address asks for it (?lang=en, in either case) or the player chose it on an
-// earlier visit; the choice kept by the browser, an unknown code ignored, and
-// EINDE's farewell and the page's own words in the language chosen.
+// The page's language control, a button for each of the game's languages (NL,
+// EN, DE): the game in Dutch by default, in another language when the address
+// asks for it (?lang=en, in either case) or the player chose it on an earlier
+// visit; the choice kept by the browser, an unknown code ignored, and EINDE's
+// farewell and the page's own words in the language chosen, its summary and
+// the name of its picture among them.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
@@ -56,7 +58,12 @@ async function OpenMenu(page, address) {
                          stored: localStorage.getItem('kwibo-language'),
                          pressed: [...document.querySelectorAll('#language button')].map(
                              (b) => `${b.textContent}:${b.getAttribute('aria-pressed')}`),
+                         titles: [...document.querySelectorAll('#language button')].map(
+                             (b) => b.title),
+                         group: document.getElementById('language').getAttribute('aria-label'),
                          fullscreen: document.getElementById('fullscreen').textContent,
+                         picture: document.getElementById('picture').getAttribute('aria-label'),
+                         description: document.querySelector('meta[name=description]').content,
                        }));
 }
 
@@ -68,6 +75,12 @@ async function MenuIsDutch(page) {
 async function MenuIsEnglish(page) {
   assert.deepEqual(Differences(await ReadScreen(page)), {areas: [0, 3, 4], outside: 0});
 }
+// SPIELEN, HILFE, ENDE and the credit line differ; INFO reads the same.
+async function MenuIsGerman(page) {
+  assert.deepEqual(Differences(await ReadScreen(page)), {areas: [0, 1, 3, 4], outside: 0});
+}
+
+const kTitles = ['Het spel in het Nederlands', 'The game in English', 'Das Spiel auf Deutsch'];
 
 test('Dutch by default; EN switches, is kept for the next visit, and ?lang= chooses', async () => {
   const context = await served.browser.newContext({viewport: {width: 640, height: 480}});
@@ -76,17 +89,29 @@ test('Dutch by default; EN switches, is kept for the next visit, and ?lang= choo
     const page = await NewPage(served.browser, {context});
     let state = await OpenMenu(page, url);
     await MenuIsDutch(page);
-    assert.deepEqual(state.pressed, ['NL:true', 'EN:false']);
+    assert.deepEqual(state.pressed, ['NL:true', 'EN:false', 'DE:false']);
+    assert.deepEqual(state.titles, kTitles);
+    assert.equal(state.group, 'Taal');
     assert.equal(state.lang, 'nl');
+    assert.equal(state.picture, 'Het scherm van het spel');
+    assert.match(state.description, /^KWIBO, het dobbelspel: /);
     assert.equal(state.stored, null, 'nothing kept before a choice');
 
     // The control: the page opens again in English, with the choice in its address.
     await Promise.all([page.waitForNavigation(), page.click('#language button[lang=en]')]);
     state = await OpenMenu(page, page.url());
     await MenuIsEnglish(page);
-    assert.deepEqual(
-        state, {lang: 'en', address: '?lang=en', stored: 'en', pressed: ['NL:false', 'EN:true'],
-                fullscreen: 'Full screen'});
+    assert.deepEqual(state, {
+      lang: 'en',
+      address: '?lang=en',
+      stored: 'en',
+      pressed: ['NL:false', 'EN:true', 'DE:false'],
+      titles: kTitles,
+      group: 'Language',
+      fullscreen: 'Full screen',
+      picture: 'The game\'s screen',
+      description: 'KWIBO, the dice game: throw five dice thirteen times and fill in the score sheet.',
+    });
 
     // The next visit, at the plain address, is in English too.
     const next = await NewPage(served.browser, {context});
@@ -105,6 +130,22 @@ test('Dutch by default; EN switches, is kept for the next visit, and ?lang= choo
     assert.equal(state.stored, 'nl');
     state = await OpenMenu(next, url + '?lang=EN');
     await MenuIsEnglish(next);
+    // The control again, into German.
+    await Promise.all([next.waitForNavigation(), next.click('#language button[lang=de]')]);
+    state = await OpenMenu(next, next.url());
+    await MenuIsGerman(next);
+    assert.deepEqual(state, {
+      lang: 'de',
+      address: '?lang=de',
+      stored: 'de',
+      pressed: ['NL:false', 'EN:false', 'DE:true'],
+      titles: kTitles,
+      group: 'Sprache',
+      fullscreen: 'Vollbild',
+      picture: 'Der Bildschirm des Spiels',
+      description: 'KWIBO, das W\u00fcrfelspiel: dreizehnmal mit f\u00fcnf W\u00fcrfeln werfen und ' +
+          'den Spielblock f\u00fcllen.',
+    });
     assert.deepEqual(page.errors, []);
     assert.deepEqual(next.errors, []);
   } finally {
@@ -112,20 +153,25 @@ test('Dutch by default; EN switches, is kept for the next visit, and ?lang= choo
   }
 });
 
-test('QUIT gives the English farewell and a way to play again', async () => {
-  const page = await NewPage(served.browser);
-  await OpenMenu(page, served.server.url + '?lang=en');
-  await MenuIsEnglish(page);
-  await ClickPixel(page, points.einde[0], points.einde[1]);
-  const ended = await WaitFor(
-      async () => (await page.evaluate(() => !document.getElementById('terminal').hidden)) ?
-          undefined :
-          'no farewell');
-  assert.equal(ended, undefined);
-  const shown = await page.evaluate(() => ({
-                                      terminal: document.getElementById('terminal').textContent,
-                                      again: document.getElementById('again').textContent,
-                                    }));
-  assert.deepEqual(shown, {terminal: 'Adios: see you next time !!!\n\n', again: 'Play again'});
-  assert.deepEqual(page.errors, []);
-});
+// The farewell is written as the console shows it, its letters beyond ASCII too.
+for (const {code, terminal, again} of [
+       {code: 'en', terminal: 'Adios: see you next time !!!\n\n', again: 'Play again'},
+       {code: 'de', terminal: 'Adios: bis zum n\u00e4chsten Mal !!!\n\n', again: 'Noch einmal spielen'},
+     ]) {
+  test(`${code}: the exit gives the farewell and a way to play again in the language`, async () => {
+    const page = await NewPage(served.browser);
+    await OpenMenu(page, served.server.url + '?lang=' + code);
+    await ClickPixel(page, points.einde[0], points.einde[1]);
+    const ended = await WaitFor(
+        async () => (await page.evaluate(() => !document.getElementById('terminal').hidden)) ?
+            undefined :
+            'no farewell');
+    assert.equal(ended, undefined);
+    const shown = await page.evaluate(() => ({
+                                        terminal: document.getElementById('terminal').textContent,
+                                        again: document.getElementById('again').textContent,
+                                      }));
+    assert.deepEqual(shown, {terminal, again});
+    assert.deepEqual(page.errors, []);
+  });
+}

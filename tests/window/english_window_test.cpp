@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/languages.h"
 #include "app/screen_loop.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/memory/scripted_mouse_driver.h"
@@ -17,7 +18,6 @@
 #include "support/window/window_picture.h"
 #include "support/window/x_window.h"
 #include "support/window/xvfb_display.h"
-#include "text/language.h"
 
 namespace kwibo::testing {
 namespace {
@@ -26,7 +26,7 @@ using namespace std::chrono_literals;
 
 TEST(EnglishWindow, ShowsTheEnglishMenuAndQuitSaysGoodbyeInEnglish) {
   MemoryMachine menu;
-  EXPECT_THROW(RunProgram(menu, kFontFileName, Language::kEnglish), ScriptExhausted);
+  EXPECT_THROW(RunProgram(menu, kFontFileName, *LanguageNamed("en")), ScriptExhausted);
 
   XvfbDisplay display;
   XConnection x(display.name());

@@ -193,9 +193,9 @@ TEST_F(WindowKeysTest, ControlQEndsTheProgramAsClosingTheWindowDoes) {
   ASSERT_TRUE(Shows(ScreenAfter({}), "the main menu"));
   ASSERT_NO_FATAL_FAILURE(Click(click::kSpelen));
   ASSERT_TRUE(Shows(ScreenAfter({click::kSpelen}), "the game"));
-  // The game takes no keys; a Q alone, or with another modifier, is not the
-  // quit key.
-  for (const char* key : {"q", "alt+q", "Return", "space", "1"}) {
+  // A Q alone, or with another modifier, is not the quit key, and a key that
+  // is neither the window's nor one that drives the arrow does nothing.
+  for (const char* key : {"q", "alt+q", "1"}) {
     ASSERT_NO_FATAL_FAILURE(Press(key));
   }
   ASSERT_TRUE(Shows(ScreenAfter({click::kSpelen}), "the game as it was"));

@@ -3,8 +3,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "make_font/cp437.h"
 #include "make_font/drawn_glyphs.h"
+#include "text/code_page_437.h"
 
 namespace kwibo::tools {
 namespace {

@@ -1,18 +1,20 @@
 // Writes a PNG of every screen of the game, played on the in-memory machine
-// with scripted clicks, in Dutch or in the language named (nl or en):
-//   screenshots FONT_FOLDER OUTPUT_FOLDER [LANGUAGE]
+// with scripted clicks, in every language the game speaks: the default one's
+// into OUTPUT_FOLDER, each other's into a folder of it named after the
+// language (english, german):
+//   screenshots FONT_FOLDER OUTPUT_FOLDER
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/languages.h"
 #include "app/screen_loop.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/memory/scripted_mouse_driver.h"
 #include "screen_picture.h"
-#include "text/language.h"
 
 namespace {
 
@@ -83,33 +85,50 @@ const std::vector<Shot>& Shots() {
   return shots;
 }
 
+// The folder of a language's pictures: the default language's is the output
+// folder itself.
+std::filesystem::path FolderOf(const kwibo::Language& language,
+                               const std::filesystem::path& output) {
+  if (&language == &kwibo::DefaultLanguage()) return output;
+  std::string name(language.name);
+  for (char& letter : name)
+    letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return output / name;
+}
+
+// Every shot in the language; false when the program ended before a picture.
+bool WriteShots(const kwibo::Language& language, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  for (const auto& shot : Shots()) {
+    MemoryMachine machine;
+    shot.script(machine.mouse());
+    try {
+      kwibo::RunProgram(machine, kwibo::kFontFileName, language);
+      std::cerr << shot.name << ": the program ended before its picture\n";
+      return false;
+    } catch (const kwibo::ScriptExhausted&) {
+      // The script ran out at the wait for the next click: the screen to keep.
+    }
+    const auto path = folder / (std::string(shot.name) + ".png");
+    kwibo::tools::WritePng(path.string(), kwibo::tools::ScreenPicture(machine.screen()));
+    std::cout << path.string() << "\n";
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<kwibo::Language> language =
-      argc == 4 ? kwibo::LanguageNamed(argv[3]) : kwibo::Language::kDutch;
-  if ((argc != 3 && argc != 4) || !language) {
-    std::cerr << "usage: screenshots FONT_FOLDER OUTPUT_FOLDER [nl|en]\n";
+  if (argc != 3) {
+    std::cerr << "usage: screenshots FONT_FOLDER OUTPUT_FOLDER\n";
     return 2;
   }
   const std::filesystem::path output = std::filesystem::absolute(argv[2]);
-  std::filesystem::create_directories(output);
   // The game reads system.cpf from the current folder.
   std::filesystem::current_path(argv[1]);
   try {
-    for (const auto& shot : Shots()) {
-      MemoryMachine machine;
-      shot.script(machine.mouse());
-      try {
-        kwibo::RunProgram(machine, kwibo::kFontFileName, *language);
-        std::cerr << shot.name << ": the program ended before its picture\n";
-        return 1;
-      } catch (const kwibo::ScriptExhausted&) {
-        // The script ran out at the wait for the next click: the screen to keep.
-      }
-      const auto path = output / (std::string(shot.name) + ".png");
-      kwibo::tools::WritePng(path.string(), kwibo::tools::ScreenPicture(machine.screen()));
-      std::cout << path.string() << "\n";
+    for (const kwibo::Language& language : kwibo::Languages()) {
+      if (!WriteShots(language, FolderOf(language, output))) return 1;
     }
   } catch (const std::exception& error) {
     std::cerr << "screenshots: " << error.what() << "\n";

@@ -1,7 +1,6 @@
 // Machine: what the program asks of its machine.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 #include "platform/contract/mouse_driver.h"
@@ -11,8 +10,8 @@ namespace kwibo {
 // The emulated PC's screen (platform/pc/screen.h), which the contract hands
 // out but does not draw on.
 class Screen;
-// A rectangle of the screen (platform/util/geometry.h).
-struct Rect;
+// The screen in words (platform/util/screen_description.h).
+struct ScreenDescription;
 
 // Clock ticks of the PC timer, in which tone durations are given.
 inline constexpr double kTicksPerSecond = 18.2;
@@ -32,9 +31,10 @@ class Machine {
   virtual void OpenGraphics() = 0;
   // Leaves graphics for the text console: the window closes.
   virtual void ReturnToTextMode() = 0;
-  // A line of text on the console (standard output); returns whether it was
-  // written. When the console takes no more (a full disk, a closed pipe),
-  // the machine says so once on standard error, and no later line is written.
+  // A line of text in UTF-8 on the console (standard output); returns whether
+  // it was written. When the console takes no more (a full disk, a closed
+  // pipe), the machine says so once on standard error, and no later line is
+  // written.
   virtual bool PrintLine(std::string_view line) = 0;
   // A line on standard error: warnings and fatal errors.
   virtual void ReportError(std::string_view line) = 0;
@@ -47,14 +47,14 @@ class Machine {
 
   virtual double SecondsSinceMidnight() = 0;
 
-  // The areas a click acts on in the screen now shown, until the next call:
-  // the same areas its hit tests compare with. A machine may show the player
-  // which one a press is over (the page outlines it under a finger); the
-  // game's behaviour never depends on it.
-  virtual void ClickTargets(const Rect* areas, std::size_t count) {
-    static_cast<void>(areas);
-    static_cast<void>(count);
-  }
+  // The screen now shown, in words (platform/util/screen_description.h): its
+  // name, its lines, each place that takes a click with its name and the
+  // area its hit test accepts, and what changed since the last time. The
+  // program hands it over before every wait for a click. A machine may
+  // present it to the player (the page outlines the target under a finger
+  // and lets keys move the arrow over the targets, the desktop speaks it);
+  // the game's behaviour never depends on it.
+  virtual void DescribeScreen(const ScreenDescription& screen) { static_cast<void>(screen); }
 };
 
 }  // namespace kwibo

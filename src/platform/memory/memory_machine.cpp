@@ -21,6 +21,11 @@ bool MemoryMachine::PrintLine(std::string_view line) {
   return false;
 }
 
+void MemoryMachine::DescribeScreen(const ScreenDescription& screen) {
+  shown_ = screen;
+  if (recording_news_ && !screen.news.empty()) news_.push_back(screen.news);
+}
+
 void MemoryMachine::Tone(double frequency_hz, double duration_ticks) {
   tones_.push_back({frequency_hz, duration_ticks, mouse_.cursor_visible()});
   clock_seconds_ += duration_ticks / kTicksPerSecond;

@@ -8,6 +8,7 @@
 #include "platform/contract/machine.h"
 #include "platform/memory/scripted_mouse_driver.h"
 #include "platform/pc/screen.h"
+#include "platform/util/screen_description.h"
 
 namespace kwibo {
 
@@ -24,7 +25,7 @@ struct RecordedTone {
 class MemoryMachine : public Machine {
  public:
   explicit MemoryMachine(bool mouse_present = true, double seconds_since_midnight = 43200.0)
-      : mouse_(mouse_present), clock_seconds_(seconds_since_midnight) {}
+      : mouse_(mouse_present, &shown_), clock_seconds_(seconds_since_midnight) {}
 
   Screen& screen() override { return screen_; }
   const Screen& screen() const { return screen_; }
@@ -38,6 +39,7 @@ class MemoryMachine : public Machine {
   void Tone(double frequency_hz, double duration_ticks) override;
   void Beep() override { ++beeps_; }
   double SecondsSinceMidnight() override { return clock_seconds_; }
+  void DescribeScreen(const ScreenDescription& screen) override;
 
   bool graphics_open() const { return graphics_open_; }
   int graphics_openings() const { return graphics_openings_; }
@@ -49,9 +51,19 @@ class MemoryMachine : public Machine {
   // pipe would have it.
   void LoseConsole() { console_lost_ = true; }
   const std::vector<std::string>& error_lines() const { return error_lines_; }
+  // The screen as last described.
+  const ScreenDescription& shown() const { return shown_; }
+  // From now on every news of the descriptions is kept, in order: a run of
+  // many games would keep too much unasked.
+  void RecordNews() { recording_news_ = true; }
+  const std::vector<std::string>& news() const { return news_; }
 
  private:
   Screen screen_;
+  // Before the mouse, whose keys act on it.
+  ScreenDescription shown_;
+  bool recording_news_ = false;
+  std::vector<std::string> news_;
   ScriptedMouseDriver mouse_;
   double clock_seconds_;
   bool graphics_open_ = false;

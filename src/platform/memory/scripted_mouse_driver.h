@@ -4,9 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "platform/contract/program_error.h"
 #include "platform/pc/mouse_core.h"
+#include "platform/util/screen_description.h"
+#include "platform/util/target_keys.h"
 
 namespace kwibo {
 
@@ -16,25 +19,33 @@ struct ScriptExhausted : ProgramError {
 };
 
 // One answer of the scripted mouse: the buttons held and where the pointer is,
-// or the user closing the window.
+// the user closing the window, or a key that drives the pointer.
 struct MouseStep {
   std::uint16_t buttons;
   int x;
   int y;
   bool closes_window = false;
+  std::optional<TargetKey> key = std::nullopt;
 };
 
 // A mouse driver that plays a script: every button-state request takes the next
-// step, its position clamped to the range like any other.
+// step, its position clamped to the range like any other. A key step acts on
+// the targets of the screen as last described (`shown`, kept by the machine),
+// as a window's keys do: a move key puts the pointer in the middle of its
+// target, a press key presses and releases the left button there; a key with
+// no target, or with no screen described, changes nothing.
 class ScriptedMouseDriver : public MouseCore {
  public:
-  explicit ScriptedMouseDriver(bool present = true) : MouseCore(present) {}
+  explicit ScriptedMouseDriver(bool present = true, const ScreenDescription* shown = nullptr)
+      : MouseCore(present), shown_(shown) {}
 
   void Append(MouseStep step) { script_.push_back(step); }
   // A complete left click: press and release on the same spot.
   void Click(int x, int y);
   // The user closes the window while the program waits for the mouse.
   void CloseWindow() { Append({0, x(), y(), true}); }
+  // The player presses a key.
+  void PressKey(TargetKey key) { Append({0, 0, 0, false, key}); }
 
   std::size_t steps_left() const { return script_.size(); }
   int x() const { return pointer().x; }
@@ -46,7 +57,10 @@ class ScriptedMouseDriver : public MouseCore {
 
  private:
   PointerState NextButtonState(bool wait_begins) override;
+  // What the key does with the pointer as it is now.
+  PointerState KeyPressed(TargetKey key);
 
+  const ScreenDescription* shown_;
   std::deque<MouseStep> script_;
 };
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/sdl/error.h"
+#include "platform/speech/screen_reader.h"
 #include "platform/util/console_line.h"
 #include "platform/util/time_of_day.h"
 
@@ -29,7 +30,7 @@ std::uint16_t ButtonBit(std::uint8_t sdl_button) {
   }
 }
 
-// The modifier keys held down, Shift aside, which no key of ours asks about.
+// The modifier keys held down, Shift aside, which only Tab asks about.
 Uint16 ModifiersHeld(const SDL_Keysym& key) {
   return key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI);
 }
@@ -41,6 +42,10 @@ SdlMachine::SdlMachine(WindowSettings settings, MachineObserver& observer)
       settings_(std::move(settings)),
       window_(std::make_unique<SdlWindow>(settings_.scaling)) {
   speaker_.SetMuted(settings_.muted);
+  if (settings_.speech == SpeechWanted::kAlways ||
+      (settings_.speech == SpeechWanted::kWithAScreenReader && ScreenReaderRunning())) {
+    speech_ = std::make_unique<Speech>();
+  }
 }
 
 void SdlMachine::OpenGraphics() {
@@ -245,6 +250,7 @@ void SdlMachine::HandleKey(const SDL_KeyboardEvent& key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       if ((held & KMOD_ALT) != 0 && (held & ~KMOD_ALT) == 0) SetFullscreen(!window_->fullscreen());
+      if (held == 0) PressTargetKey(TargetKey::kPress);
       return;
     case SDLK_F11:
       if (held == 0) SetFullscreen(!window_->fullscreen());
@@ -259,6 +265,22 @@ void SdlMachine::HandleKey(const SDL_KeyboardEvent& key) {
       return;
     case SDLK_m:
       if (held == 0) speaker_.SetMuted(!speaker_.muted());
+      return;
+    case SDLK_TAB:
+      if (held == 0)
+        PressTargetKey((key.keysym.mod & KMOD_SHIFT) != 0 ? TargetKey::kPrevious
+                                                          : TargetKey::kNext);
+      return;
+    case SDLK_RIGHT:
+    case SDLK_DOWN:
+      if (held == 0) PressTargetKey(TargetKey::kNext);
+      return;
+    case SDLK_LEFT:
+    case SDLK_UP:
+      if (held == 0) PressTargetKey(TargetKey::kPrevious);
+      return;
+    case SDLK_SPACE:
+      if (held == 0) PressTargetKey(TargetKey::kPress);
       return;
     default:
       return;

@@ -12,6 +12,7 @@
 #include "platform/sdl/speaker.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_pointer.h"
+#include "platform/speech/speech.h"
 #include "platform/window/held_pointer.h"
 #include "platform/window/window_machine.h"
 #include "platform/window/window_settings.h"
@@ -44,6 +45,13 @@ class SdlMachine : public WindowMachine {
     speaker_.Play(frequency_hz, seconds);
   }
   void StopSound() override { speaker_.Silence(); }
+  void ScreenDescribed(const ScreenDescription& screen) override { language_ = screen.language; }
+  void OutlineTarget(const std::optional<Rect>& area) override {
+    if (window_) window_->ShowOutline(area);
+  }
+  void Say(std::string_view sentence) override {
+    if (speech_) speech_->Say(sentence, language_);
+  }
 
   // PointerWindow, through WindowMachine
   void ShowPointer(bool visible) override;
@@ -55,8 +63,9 @@ class SdlMachine : public WindowMachine {
   // Turns a native event into the program's own input, or handles it here.
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
-  // The window's own keys: fullscreen, mute and quit. The game is played
-  // with the mouse alone and sees no key.
+  // The window's own keys (fullscreen, mute and quit) and those that drive
+  // the pointer over the screen's targets. The game is played with its mouse
+  // alone and sees no key.
   void HandleKey(const SDL_KeyboardEvent& key);
   void SetFullscreen(bool fullscreen);
   // The pointer follows a new layout of the window: its scale and its hold.
@@ -81,6 +90,10 @@ class SdlMachine : public WindowMachine {
   // Whether the mouse driver shows the pointer.
   bool pointer_shown_ = false;
   bool console_lost_ = false;  // a line failed to reach standard output
+  // With --speech, or with the desktop's screen reader running; in the language
+  // of the screen last described.
+  std::unique_ptr<Speech> speech_;
+  std::string language_;
 };
 
 }  // namespace kwibo

@@ -210,6 +210,49 @@ std::optional<ArrowPlace> SdlWindow::ArrowPlaceNow() const {
   return ArrowPlace{tip.x1, tip.y1, scale};
 }
 
+void SdlWindow::ShowOutline(const std::optional<Rect>& area) {
+  outline_ = area;
+}
+
+Rect SdlWindow::OutlineCover(const std::optional<Rect>& area) const {
+  if (!area) return {};
+  const Rect& viewport = layout_.viewport;
+  const int width = 4 * OutlineUnit();
+  const Rect inside = OutputRectOf(viewport, area->x1, area->y1, area->x2, area->y2);
+  return Rect{inside.x1 - width, inside.y1 - width, inside.x2 + width, inside.y2 + width}
+      .Intersection(viewport);
+}
+
+void SdlWindow::DrawOutline(SDL_Surface& surface, const ScaledPicture& picture) {
+  drawn_outline_ = outline_;
+  if (!outline_) return;
+  const Rect& viewport = layout_.viewport;
+  const SDL_Rect clip{viewport.x1, viewport.y1, viewport.width(), viewport.height()};
+  SDL_SetClipRect(&surface, &clip);
+  const int unit = OutlineUnit();
+  const Rect inside =
+      OutputRectOf(viewport, outline_->x1, outline_->y1, outline_->x2, outline_->y2);
+  // From the outside in: black, yellow twice as wide, black.
+  const struct {
+    int from;  // pixels outside the target's edge
+    int to;
+    Colour colour;
+  } bands[] = {{4, 3, vga::kBlack}, {3, 1, vga::kYellow}, {1, 0, vga::kBlack}};
+  for (const auto& band : bands) {
+    const int out = band.from * unit;
+    const int width = (band.from - band.to) * unit;
+    const Rect box{inside.x1 - out, inside.y1 - out, inside.x2 + out, inside.y2 + out};
+    const SDL_Rect sides[] = {
+        {box.x1, box.y1, box.width(), width},
+        {box.x1, box.y2 - width + 1, box.width(), width},
+        {box.x1, box.y1, width, box.height()},
+        {box.x2 - width + 1, box.y1, width, box.height()},
+    };
+    SDL_FillRects(&surface, sides, 4, picture.PixelOf(band.colour));
+  }
+  SDL_SetClipRect(&surface, nullptr);
+}
+
 bool SdlWindow::Send(const SDL_Rect* changed) {
   if (texture_) return texture_->Send(changed);
   if (!changed) return SDL_UpdateWindowSurface(window_.get()) == 0;
@@ -249,7 +292,8 @@ void SdlWindow::PaintBars(SDL_Surface& surface) {
 
 bool SdlWindow::Present(const Screen& screen, const std::optional<Rect>& changes) {
   const bool arrow_moved = std::exchange(arrow_moved_, false);
-  if (!changes && !repaint_ && !arrow_moved) return false;
+  const bool outline_moved = outline_ != drawn_outline_;
+  if (!changes && !repaint_ && !arrow_moved && !outline_moved) return false;
   SDL_Surface& surface = Surface();
   const ScaledPicture& picture = PictureFor(surface);
   if (texture_) texture_->PlaceArrow(ArrowPlaceNow());
@@ -261,11 +305,17 @@ bool SdlWindow::Present(const Screen& screen, const std::optional<Rect>& changes
   if (repaint_) {
     PaintBars(surface);
     picture.Draw(screen, rows);
+    DrawOutline(surface, picture);
     sent = Send(nullptr);
   } else {
-    const Rect changed = changes ? picture.RectShowing(*changes, surface.w, surface.h) : Rect{};
+    Rect changed = changes ? picture.RectShowing(*changes, surface.w, surface.h) : Rect{};
+    if (outline_moved) {
+      changed = changed.Union(OutlineCover(drawn_outline_)).Union(OutlineCover(outline_));
+      changed = changed.Intersection(Rect::Sized(0, 0, surface.w, surface.h));
+    }
     if (!changed.empty()) {
       picture.Draw(screen, rows, changed);
+      DrawOutline(surface, picture);
       const SDL_Rect rect{changed.x1, changed.y1, changed.width(), changed.height()};
       sent = Send(&rect);
     } else if (arrow_moved) {

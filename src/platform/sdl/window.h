@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +56,10 @@ class SdlWindow {
   // from the next Present on, or none; only where the picture goes through
   // the texture (the one place the program keeps the pointer itself).
   void ShowArrow(const std::optional<Point>& at);
+  // The outline of a target drawn over the picture around the screen area,
+  // from the next Present on, or none: yellow between black, as the page
+  // draws it under a finger.
+  void ShowOutline(const std::optional<Rect>& area);
   // The window's size changed: places the picture anew.
   void UpdateLayout();
   // The window is now on this display: its smallest size, and its size if it
@@ -88,6 +94,15 @@ class SdlWindow {
   // either has changed.
   const ScaledPicture& PictureFor(const SDL_Surface& surface);
   void PaintBars(SDL_Surface& surface);
+  // The output pixels an outline around the screen area covers, within the
+  // picture; empty for none.
+  Rect OutlineCover(const std::optional<Rect>& area) const;
+  void DrawOutline(SDL_Surface& surface, const ScaledPicture& picture);
+  // The output pixels of one window coordinate, across: the outline's unit,
+  // as a page's CSS pixel is.
+  int OutlineUnit() const {
+    return std::max(1, static_cast<int>(std::lround(layout_.output_per_window_x)));
+  }
   // Where the arrow goes in the texture's pixels, as the layout now is.
   std::optional<ArrowPlace> ArrowPlaceNow() const;
   // Where nobody gives fullscreen: covers the window's display, or gives the
@@ -106,6 +121,9 @@ class SdlWindow {
   // the last present.
   std::optional<Point> arrow_;
   bool arrow_moved_ = false;
+  // The target outlined, and the one whose outline the surface shows.
+  std::optional<Rect> outline_;
+  std::optional<Rect> drawn_outline_;
   bool shown_ = false;
   bool fullscreen_once_placed_ = false;
   // Whether SDL's fullscreen is given (x11_window_manager.h); where it is

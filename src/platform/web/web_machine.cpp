@@ -10,19 +10,19 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/contract/machine_observer.h"
+#include "platform/util/screen_description.h"
 #include "platform/web/web_canvas.h"
+#include "platform/web/web_screen_words.h"
 #include "platform/web/web_speaker.h"
 #include "platform/window/arrow_cursor.h"
 #include "platform/window/window_machine.h"
 
 // The page's calls the machine makes (web/kwibo_terminal.js,
-// web/kwibo_touch.js, web/kwibo_pointer_queue.js, web/kwibo_arrow.js), in
+// web/kwibo_access.js, web/kwibo_pointer_queue.js, web/kwibo_arrow.js), in
 // JavaScript (README.md).
 // clang-format off
 
@@ -34,9 +34,9 @@ EM_JS(void, kwibo_print_line, (const char* text, std::size_t length, int error),
       { Module.kwibo.printLine(UTF8ToString(text, length), error != 0); });
 // The program has ended with this status.
 EM_JS(void, kwibo_program_ended, (int status), { Module.kwibo.programEnded(status); });
-// The areas the screen's clicks act on, in screen pixels: x1, y1, x2, y2 each.
-EM_JS(void, kwibo_set_click_targets, (const int* corners, std::size_t count),
-      { Module.kwibo.setClickTargets(HEAP32.slice(corners >> 2, (corners >> 2) + 4 * count)); });
+// The screen in words before a wait, as JSON (web_screen_words.h).
+EM_JS(void, kwibo_describe_screen, (const char* json, std::size_t length),
+      { Module.kwibo.describeScreen(JSON.parse(UTF8ToString(json, length))); });
 // A pointer event as the page queued it, in screen pixels (outside the screen
 // when the pointer was outside the canvas): button (0 for a move), down, x, y.
 // 0 when none is queued.
@@ -115,13 +115,6 @@ class WebMachine : public WindowMachine {
 
   void Beep() override { speaker_.Beep(); }
   double SecondsSinceMidnight() override { return kwibo_seconds_since_midnight(); }
-  void ClickTargets(const Rect* areas, std::size_t count) override {
-    std::vector<int> corners;
-    corners.reserve(4 * count);
-    for (const Rect& area : std::span<const Rect>(areas, count))
-      corners.insert(corners.end(), {area.x1, area.y1, area.x2, area.y2});
-    kwibo_set_click_targets(corners.data(), count);
-  }
 
  private:
   // WindowMachine
@@ -141,6 +134,12 @@ class WebMachine : public WindowMachine {
   }
   void StartSound(double frequency_hz, double seconds) override {
     speaker_.Play(frequency_hz, seconds);
+  }
+  // The page puts the screen in words over the picture, and the targets'
+  // areas outline what a finger is over.
+  void ScreenDescribed(const ScreenDescription& screen) override {
+    const std::string json = ScreenDescriptionJson(screen);
+    kwibo_describe_screen(json.data(), json.size());
   }
   // Only a close cuts a tone short, and nothing closes the page under the
   // program: closing its tab ends the program with it.

@@ -44,6 +44,9 @@ class EventMouseDriver : public MouseCore {
   // Pops every event posted so far and applies it: the pointer follows, and a
   // close request unwinds with QuitRequested. A tone does this as it sounds.
   void ApplyPostedEvents();
+  // Where the pointer is as the events applied last left it, in screen
+  // pixels, whether or not a wait is on.
+  Point at() const { return {Latest().x, Latest().y}; }
 
  private:
   PointerState NextButtonState(bool wait_begins) override;

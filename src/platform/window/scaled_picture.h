@@ -52,6 +52,8 @@ class ScaledPicture {
   ScaledPicture(const Rect& viewport, const PixelFormat& format);
 
   const Rect& viewport() const { return viewport_; }
+  // A palette colour as a pixel of the format.
+  std::uint32_t PixelOf(Colour colour) const { return colours_[colour & 0x0F]; }
 
   // The output pixels that show any part of the screen area (the blend of
   // its edges included), cut to the picture and to rows of the given size.

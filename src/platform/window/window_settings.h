@@ -14,12 +14,21 @@ enum class ScalingMode {
   kFit,      // the largest 4:3 picture that fits, scaled sharply
 };
 
+// Whether what the screen shows and what changes on it are said through
+// speech-dispatcher.
+enum class SpeechWanted {
+  kWithAScreenReader,  // when the desktop says its screen reader runs
+  kAlways,
+  kNever,
+};
+
 // How the window is to be: what the player asked for on the command line, and
 // the program's icon.
 struct WindowSettings {
   ScalingMode scaling = ScalingMode::kAuto;
   bool fullscreen = false;
   bool muted = false;
+  SpeechWanted speech = SpeechWanted::kWithAScreenReader;
   // The icon at the sizes a desktop may ask for, each square; with none the
   // desktop shows its own.
   std::vector<RgbaPicture> icons;

@@ -50,6 +50,15 @@ void DrawArrow(Screen& screen, Point tip) {
   }
 }
 
+// The outline of the target the keys are on, as the window draws it at scale
+// 1: from the outside in, a black ring, two yellow, a black one.
+void DrawKeyOutline(Screen& screen, const Rect& target) {
+  const Colour rings[] = {vga::kBlack, vga::kYellow, vga::kYellow, vga::kBlack};
+  for (int out = 4; out >= 1; --out) {
+    screen.Box(target.x1 - out, target.y1 - out, target.x2 + out, target.y2 + out, rings[4 - out]);
+  }
+}
+
 std::string Saved(const RgbImage& picture, const std::string& tag) {
   const std::string path = "/tmp/kwibo-" + tag + "-" + std::to_string(::getpid()) + ".ppm";
   WritePpm(picture, path);
@@ -169,6 +178,15 @@ KwiboSession::~KwiboSession() {
   return ::testing::AssertionFailure() << "xdotool could not click at " << at.x << "," << at.y;
 }
 
+::testing::AssertionResult KwiboSession::Type(const std::vector<std::string>& keys) {
+  std::vector<std::string> command{"xdotool", "windowactivate", "--sync", std::to_string(window_),
+                                   "key",     "--delay",        "20"};
+  command.insert(command.end(), keys.begin(), keys.end());
+  const CommandResult result = RunCommand(command, {"DISPLAY=" + display_->name()});
+  if (result.status == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "xdotool could not type: " << result.error;
+}
+
 ::testing::AssertionResult KwiboSession::Play(const std::string& what, Point at) {
   clicks_.push_back(at);
   const ::testing::AssertionResult clicked = Click(at);
@@ -177,7 +195,8 @@ KwiboSession::~KwiboSession() {
 }
 
 ::testing::AssertionResult KwiboSession::ShowsAsReplayed(const std::string& what,
-                                                         std::optional<Point> arrow) {
+                                                         std::optional<Point> arrow,
+                                                         std::optional<Rect> key_outline) {
   if (seeds_.empty()) return ::testing::AssertionFailure() << "no seed is left at " << what;
   std::vector<std::unique_ptr<ScriptedRun>> runs;
   std::vector<Screen> screens;
@@ -185,6 +204,7 @@ KwiboSession::~KwiboSession() {
     runs.push_back(ReplayedRun(clicks_, seed));
     screens.push_back(runs.back()->machine.screen());
     if (arrow) DrawArrow(screens.back(), *arrow);
+    if (key_outline) DrawKeyOutline(screens.back(), *key_outline);
   }
   if (runs.front()->status) {
     return ::testing::AssertionFailure() << "the in-memory program ended before " << what;

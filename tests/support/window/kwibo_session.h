@@ -73,6 +73,10 @@ class KwiboSession {
 
   // Moves the pointer over the screen point and clicks, as a person does.
   ::testing::AssertionResult Click(Point at);
+  // Presses the keys, as xdotool names them ("Tab", "shift+Tab", "Return"),
+  // one after another into the window, which the window manager gives the
+  // focus first (SessionSetup::window_manager; X11 only).
+  ::testing::AssertionResult Type(const std::vector<std::string>& keys);
   // Counts a click the test made itself (moving the pointer its own way) at
   // the screen point.
   void Clicked(Point at) { clicks_.push_back(at); }
@@ -83,9 +87,12 @@ class KwiboSession {
   // one of the seeds still possible; drops the seeds that do not agree. A
   // step the window does not show in time fails; its last screenshot and the
   // screen expected are saved for a person to look at. With `arrow`, the
-  // program's own arrow shows too, its tip on that screen pixel.
+  // program's own arrow shows too, its tip on that screen pixel; with
+  // `key_outline`, the outline of the target the keys are on around that area
+  // (at scale 1).
   ::testing::AssertionResult ShowsAsReplayed(const std::string& what,
-                                             std::optional<Point> arrow = std::nullopt);
+                                             std::optional<Point> arrow = std::nullopt,
+                                             std::optional<Rect> key_outline = std::nullopt);
 
   // Waits until `differs` finds nothing wrong with a screenshot (it says what
   // is wrong, or nothing); shot() is then that screenshot.

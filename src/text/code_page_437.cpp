@@ -1,6 +1,7 @@
-#include "make_font/cp437.h"
+// The table of code page 437's characters, and texts written with it in UTF-8.
+#include "text/code_page_437.h"
 
-namespace kwibo::tools {
+namespace kwibo {
 
 // clang-format off
 const std::array<char32_t, 256> kCp437Characters = {
@@ -50,4 +51,23 @@ const std::array<char32_t, 256> kCp437Characters = {
 };
 // clang-format on
 
-}  // namespace kwibo::tools
+std::string Utf8FromCp437(std::string_view text) {
+  std::string utf8;
+  for (const char code : text) {
+    const char32_t character = kCp437Characters[static_cast<unsigned char>(code)];
+    if (character < 0x80) {
+      utf8 += static_cast<char>(character);
+    } else if (character < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (character >> 6));
+      utf8 += static_cast<char>(0x80 | (character & 0x3F));
+    } else {
+      // Every character of the code page lies below U+10000.
+      utf8 += static_cast<char>(0xE0 | (character >> 12));
+      utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (character & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+}  // namespace kwibo

@@ -1,6 +1,6 @@
-// The English game, toured through every screen on the in-memory machine
-// beside the Dutch game played with the same clicks: each English screen shows
-// the English table's texts in their places and colours, and is the Dutch
+// Each translated game, toured through every screen on the in-memory machine
+// beside the Dutch game played with the same clicks: each of its screens shows
+// the translation's texts in their places and colours, and is the Dutch
 // screen everywhere else.
 #include <gtest/gtest.h>
 
@@ -12,20 +12,22 @@
 #include "app/help_pages.h"
 #include "app/help_viewer.h"
 #include "app/info_screen.h"
+#include "app/languages.h"
 #include "app/screen_loop.h"
 #include "game/format_score.h"
 #include "platform/memory/memory_machine.h"
 #include "platform/memory/scripted_mouse_driver.h"
 #include "support/click_points.h"
+#include "support/language_params.h"
 #include "support/text_cells.h"
 #include "support/tour_player.h"
-#include "text/language.h"
+#include "text/code_page_437.h"
 #include "text/load_font.h"
 
 namespace kwibo::testing {
 namespace {
 
-// The English buttons stand where the Dutch ones do.
+// A translation's buttons stand where the Dutch ones do.
 constexpr Point kPlay = click::kSpelen, kHelp = click::kHelp, kInfo = click::kInfo,
                 kQuit = click::kEinde;
 constexpr Point kNextPage = click::kNextPage, kHelpMenu = click::kMenu;
@@ -34,7 +36,7 @@ constexpr Point kThrow = click::kDobbellen, kYes = click::kJa, kNo = click::kNee
 // The program in one language after the clicks, stopped at the next wait for
 // a click or at its end.
 struct GameRun {
-  GameRun(Language language, const std::vector<Point>& clicks, bool mouse_present = true)
+  GameRun(const Language& language, const std::vector<Point>& clicks, bool mouse_present = true)
       : machine(std::make_unique<MemoryMachine>(mouse_present)) {
     for (const Point& click : clicks) machine->mouse().Click(click.x, click.y);
     try {
@@ -70,7 +72,7 @@ std::vector<Shown> HelpPageTexts(const ProgramTexts& texts, int page) {
   Colour colour = vga::kBlack;
   for (const HelpLine& line : texts.help_pages[static_cast<std::size_t>(page - 1)]) {
     if (line.colour) colour = *line.colour;
-    shown.push_back({line.text, colour});
+    if (!line.text.text.empty()) shown.push_back({line.text, colour});
   }
   return shown;
 }
@@ -173,11 +175,11 @@ void ExpectTextsShown(const Screen& screen, const std::vector<Shown>& shown,
 }
 
 // The pixels outside every text of either language are the same in both.
-int DifferencesBesideTheTexts(const Screen& english, const Screen& dutch,
-                              const std::vector<Shown>& english_texts,
+int DifferencesBesideTheTexts(const Screen& translated, const Screen& dutch,
+                              const std::vector<Shown>& translated_texts,
                               const std::vector<Shown>& dutch_texts) {
   std::vector<Rect> texts;
-  for (const auto* list : {&english_texts, &dutch_texts}) {
+  for (const auto* list : {&translated_texts, &dutch_texts}) {
     for (const Shown& text : *list) texts.push_back(Cells(text.text));
   }
   int differences = 0;
@@ -185,7 +187,7 @@ int DifferencesBesideTheTexts(const Screen& english, const Screen& dutch,
     for (int x = 0; x < Screen::kWidth; ++x) {
       bool in_text = false;
       for (const Rect& area : texts) in_text = in_text || area.Contains(x, y);
-      if (!in_text && english.At(x, y) != dutch.At(x, y)) ++differences;
+      if (!in_text && translated.At(x, y) != dutch.At(x, y)) ++differences;
     }
   }
   return differences;
@@ -209,7 +211,10 @@ std::vector<Point> WholeGame() {
   return clicks;
 }
 
-TEST(EnglishGame, EveryScreenShowsTheEnglishTextsAndIsTheDutchOneBesideThem) {
+class TranslatedGame : public ::testing::TestWithParam<const Language*> {};
+
+TEST_P(TranslatedGame, EveryScreenShowsItsTextsAndIsTheDutchOneBesideThem) {
+  const Language& translation = *GetParam();
   const struct {
     const char* stage;
     std::vector<Point> clicks;
@@ -234,17 +239,17 @@ TEST(EnglishGame, EveryScreenShowsTheEnglishTextsAndIsTheDutchOneBesideThem) {
       {"no: the menu", Concat(WholeGame(), {kNo}), MenuTexts},
   };
   for (const auto& stage : stages) {
-    const GameRun english(Language::kEnglish, stage.clicks);
-    const GameRun dutch(Language::kDutch, stage.clicks);
-    ASSERT_FALSE(english.status.has_value()) << stage.stage << ": the English game ended";
+    const GameRun translated(translation, stage.clicks);
+    const GameRun dutch(DefaultLanguage(), stage.clicks);
+    ASSERT_FALSE(translated.status.has_value()) << stage.stage << ": the translated game ended";
     ASSERT_FALSE(dutch.status.has_value()) << stage.stage << ": the Dutch game ended";
-    const std::vector<Shown> english_texts = stage.texts(kEnglishTexts);
-    ExpectTextsShown(english.screen(), english_texts, stage.stage);
-    EXPECT_EQ(DifferencesBesideTheTexts(english.screen(), dutch.screen(), english_texts,
+    const std::vector<Shown> translated_texts = stage.texts(translation.texts);
+    ExpectTextsShown(translated.screen(), translated_texts, stage.stage);
+    EXPECT_EQ(DifferencesBesideTheTexts(translated.screen(), dutch.screen(), translated_texts,
                                         stage.texts(kDutchTexts)),
               0)
         << stage.stage;
-    EXPECT_EQ(english.machine->tones().size(), dutch.machine->tones().size()) << stage.stage;
+    EXPECT_EQ(translated.machine->tones().size(), dutch.machine->tones().size()) << stage.stage;
   }
 }
 
@@ -259,40 +264,44 @@ std::optional<int> TotalShown(const Screen& screen, const ProgramTexts& texts) {
   return std::nullopt;
 }
 
-TEST(EnglishGame, TheDialogShowsTheDutchGamesTotalInEnglish) {
-  const GameRun english(Language::kEnglish, WholeGame());
-  const GameRun dutch(Language::kDutch, WholeGame());
-  ASSERT_FALSE(english.status.has_value());
+TEST_P(TranslatedGame, TheDialogShowsTheDutchGamesTotal) {
+  const ProgramTexts& texts = GetParam()->texts;
+  const GameRun translated(*GetParam(), WholeGame());
+  const GameRun dutch(DefaultLanguage(), WholeGame());
+  ASSERT_FALSE(translated.status.has_value());
   ASSERT_FALSE(dutch.status.has_value());
   const std::optional<int> total = TotalShown(dutch.screen(), kDutchTexts);
   ASSERT_TRUE(total.has_value()) << "the Dutch dialog shows no total";
-  EXPECT_EQ(TotalShown(english.screen(), kEnglishTexts), total);
-  const std::vector<Shown> english_texts = Dialog(kEnglishTexts, *total);
-  ExpectTextsShown(english.screen(), english_texts, "dialog");
-  std::vector<Shown> both_sheets = SheetTexts(kEnglishTexts);
+  EXPECT_EQ(TotalShown(translated.screen(), texts), total);
+  const std::vector<Shown> translated_texts = Dialog(texts, *total);
+  ExpectTextsShown(translated.screen(), translated_texts, "dialog");
+  std::vector<Shown> both_sheets = SheetTexts(texts);
   const std::vector<Shown> dutch_sheet = SheetTexts(kDutchTexts);
   both_sheets.insert(both_sheets.end(), dutch_sheet.begin(), dutch_sheet.end());
-  both_sheets.push_back({kEnglishTexts.ask_for_throw, vga::kYellow});
+  both_sheets.push_back({texts.ask_for_throw, vga::kYellow});
   both_sheets.push_back({kDutchTexts.ask_for_throw, vga::kYellow});
-  EXPECT_EQ(DifferencesBesideTheTexts(english.screen(), dutch.screen(), english_texts,
+  EXPECT_EQ(DifferencesBesideTheTexts(translated.screen(), dutch.screen(), translated_texts,
                                       Concat(Dialog(kDutchTexts, *total), both_sheets)),
             0);
 }
 
-TEST(EnglishGame, QuitSaysGoodbyeInEnglish) {
-  const GameRun english(Language::kEnglish, {kHelp, kHelpMenu, kQuit});
-  EXPECT_EQ(english.status, 0);
-  EXPECT_EQ(english.machine->printed_lines(),
-            (std::vector<std::string>{"Adios: see you next time !!!", ""}));
-  EXPECT_FALSE(english.machine->graphics_open());
+TEST_P(TranslatedGame, TheExitAndTheMissingMouseSayItInTheLanguage) {
+  const ProgramTexts& texts = GetParam()->texts;
+  const GameRun quit(*GetParam(), {kHelp, kHelpMenu, kQuit});
+  EXPECT_EQ(quit.status, 0);
+  EXPECT_EQ(quit.machine->printed_lines(),
+            (std::vector<std::string>{Utf8FromCp437(texts.farewell), ""}));
+  EXPECT_FALSE(quit.machine->graphics_open());
+  const GameRun no_mouse(*GetParam(), {}, false);
+  EXPECT_EQ(no_mouse.status, 1);
+  EXPECT_EQ(no_mouse.machine->printed_lines(),
+            (std::vector<std::string>{Utf8FromCp437(texts.no_mouse), ""}));
+  EXPECT_NE(texts.farewell, kDutchTexts.farewell);
+  EXPECT_NE(texts.no_mouse, kDutchTexts.no_mouse);
 }
 
-TEST(EnglishGame, WithoutAMouseSaysSoInEnglish) {
-  const GameRun english(Language::kEnglish, {}, false);
-  EXPECT_EQ(english.status, 1);
-  EXPECT_EQ(english.machine->printed_lines(),
-            (std::vector<std::string>{"Microsoft mouse not found", ""}));
-}
+INSTANTIATE_TEST_SUITE_P(EveryTranslation, TranslatedGame, ::testing::ValuesIn(EveryTranslation()),
+                         LanguageName);
 
 }  // namespace
 }  // namespace kwibo::testing
