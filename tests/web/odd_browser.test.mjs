@@ -387,9 +387,8 @@ for (const {what, script, control} of kRefusals) {
   });
 }
 
-// Pages too small to aim at, and too wide or too high for the picture; a
-// finger on each where the page's controls leave the picture free (a touch
-// on a 1x1 page lands beside its one pixel).
+// Pages too small to aim at, and too wide or too high for the picture, with
+// a finger on each (a touch on a 1x1 page lands beside its one pixel).
 const kOddSizes = [
   {width: 1, height: 1, touched: null}, {width: 100, height: 100, touched: [50, 440]},
   {width: 3000, height: 200, touched: [50, 440]}, {width: 200, height: 3000, touched: [50, 440]},
@@ -403,8 +402,10 @@ for (const {touched, ...size} of kOddSizes) {
     });
     const page = session.page;
     assert.equal(await PictureOnDevicePixels(page), undefined);
-    // A finger down, lifted beside the picture.
+    // A finger down, lifted beside the picture. The page's own controls are
+    // put away: on a page this small they stand over the picture.
     if (touched) {
+      await page.addStyleTag({content: '#controls { display: none !important; }'});
       const finger = await Finger.On(page);
       await finger.Down(touched);
       assert.equal(await WaitFor(async () => ((await TouchShown(page)) ? undefined : 'no loupe')),
