@@ -19,6 +19,7 @@ const kPhone = {width: 844, height: 390, deviceScaleFactor: 3, touch: true};
 // The areas the game's hit tests take, corners included.
 const kSpelenArea = [170, 70, 470, 120];
 const kFirstRowArea = [10, 72, 340, 87];
+const kFirstDieArea = [418, 80, 444, 106];
 const kThrowArea = [400, 300, 640, 350];
 
 // A page of a desktop browser with a touch screen beside its mouse.
@@ -61,44 +62,6 @@ function ArrowAt(page, [x, y]) {
         `the arrow at ${tip.left},${tip.top}, not at ${want}`;
   }, [x, y]);
 }
-
-// The browser's zoom, as Ctrl+plus and minus set it: the device's pixels stay
-// those of a 1000x720 window, the page's CSS pixels grow or shrink.
-async function BrowserZoom(cdp, zoom) {
-  await cdp.send('Emulation.setDeviceMetricsOverride', {
-    width: Math.round(1000 / zoom),
-    height: Math.round(720 / zoom),
-    deviceScaleFactor: zoom,
-    mobile: false,
-  });
-}
-
-// Chrome's zoom levels, each set before a click.
-const kZoomedClicks = [
-  [1.25, points.spelen], [0.5, points.dobbellen], [1.5, points.dice[0]],
-  [1.1, points.dobbellen], [3, points.rows[0]], [1, points.stoppen],
-];
-
-test('zoomed in and out by the browser mid-game, the picture keeps to the device pixels and a mouse plays on', async () => {
-  const session = await GameSession.Start(served.browser, served.server.url, {
-    clicks: kZoomedClicks.map(([, click]) => click),
-    page: {width: 1000, height: 720},
-  });
-  const page = session.page;
-  const cdp = await page.context().newCDPSession(page);
-  for (const [zoom] of kZoomedClicks) {
-    await BrowserZoom(cdp, zoom);
-    assert.equal(await WaitFor(() => PictureOnDevicePixels(page)), undefined, `at ${zoom}`);
-    await session.PlayWith(async (step) => {
-      const at = PagePoint(await CanvasRect(page), ...step.click);
-      await page.mouse.move(at.x, at.y);
-      assert.equal(await WaitFor(() => ArrowAt(page, step.click)), undefined, `at ${zoom}`);
-      await page.mouse.down();
-      await page.mouse.up();
-    });
-  }
-  assert.deepEqual(page.errors, []);
-});
 
 // The part of the page in sight: the visual viewport, in the page's CSS
 // pixels.
@@ -146,6 +109,54 @@ function LoupeInSight(page, finger) {
     return wrong.length ? wrong.join(', ') : undefined;
   }, finger);
 }
+
+// The browser's zoom, as Ctrl+plus and minus set it: the device's pixels stay
+// those of a 1000x720 window, the page's CSS pixels grow or shrink.
+async function BrowserZoom(cdp, zoom) {
+  await cdp.send('Emulation.setDeviceMetricsOverride', {
+    width: Math.round(1000 / zoom),
+    height: Math.round(720 / zoom),
+    deviceScaleFactor: zoom,
+    mobile: false,
+  });
+}
+
+// Chrome's zoom levels, each set before a click, by the mouse or a finger.
+const kZoomedClicks = [
+  {zoom: 1.25, click: points.spelen}, {zoom: 0.5, click: points.dobbellen},
+  {zoom: 1.5, click: points.dice[0], finger: kFirstDieArea}, {zoom: 1.1, click: points.dobbellen},
+  {zoom: 3, click: points.rows[0]}, {zoom: 1, click: points.stoppen},
+];
+
+test('zoomed in and out by the browser mid-game, the picture keeps to the device pixels and the game plays on', async () => {
+  const session = await GameSession.Start(served.browser, served.server.url, {
+    clicks: kZoomedClicks.map(({click}) => click),
+    page: await TouchDesktop(served.browser),
+  });
+  const page = session.page;
+  const finger = await Finger.On(page);
+  const cdp = await page.context().newCDPSession(page);
+  for (const {zoom, finger: outlined} of kZoomedClicks) {
+    await BrowserZoom(cdp, zoom);
+    assert.equal(await WaitFor(() => PictureOnDevicePixels(page)), undefined, `at ${zoom}`);
+    await session.PlayWith(async (step) => {
+      const at = PagePoint(await CanvasRect(page), ...step.click);
+      if (outlined) {
+        // The target outlined, the loupe drawn at the device's pixels.
+        await finger.Down(step.click);
+        assert.deepEqual(await WaitForOutline(page, outlined), outlined, `at ${zoom}`);
+        assert.equal(await WaitFor(() => LoupeInSight(page, at)), undefined, `at ${zoom}`);
+        await finger.Up();
+        return;
+      }
+      await page.mouse.move(at.x, at.y);
+      assert.equal(await WaitFor(() => ArrowAt(page, step.click)), undefined, `at ${zoom}`);
+      await page.mouse.down();
+      await page.mouse.up();
+    });
+  }
+  assert.deepEqual(page.errors, []);
+});
 
 test('two fingers on the picture zoom the page and click nothing', async () => {
   const session = await GameSession.Start(
