@@ -12,7 +12,7 @@ reference=${2:-$source_folder/build}/tests/web/kwibo_web_reference
 
 emcmake cmake -S "$source_folder/web" -B "$web_build" >/dev/null
 cmake --build "$web_build" -j6 >/dev/null
-(cd "$source_folder/web" && [ -d node_modules ] || npm ci --no-audit --no-fund)
+(cd "$source_folder/web" && { [ -d node_modules ] || npm ci --no-audit --no-fund; })
 
 references=$web_build/bench-references
 mkdir -p "$references/bare" "$references/blank"

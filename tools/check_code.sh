@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The checks CI makes before the tests: the includes keep to the layers
-# (check_layers.sh), every C++ file is formatted as .clang-format says,
-# clang-tidy finds nothing in any file of src/ (the checks and the naming rules
-# in .clang-tidy; a header through the files that include it), and eslint
-# finds nothing in the page's scripts and its browser tests
-# (web/eslint.config.mjs).
+# (check_layers.sh), every C++ file is formatted as .clang-format says, the
+# shell scripts pass shellcheck, clang-tidy finds nothing in any file of src/
+# (the checks and the naming rules in .clang-tidy; a header through the files
+# that include it), and eslint finds nothing in the page's scripts and its
+# browser tests (web/eslint.config.mjs).
 #   check_code.sh [BUILD_FOLDER]    build by default; JOBS sets clang-tidy's parallel runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +20,18 @@ mapfile -d '' sources < <(find src tests bench tools -type f \( -name '*.h' -o -
   -print0 | sort -z)
 if clang-format --dry-run -Werror "${sources[@]}"; then
   echo "check_code: ${#sources[@]} files formatted"
+else
+  status=1
+fi
+
+# Every shell script, known by its first line. An exception to shellcheck
+# stands as a directive beside the line it excuses, with its reason.
+scripts=()
+while IFS= read -r -d '' file; do
+  if head -n 1 "$file" | grep -qE '^#!(/usr)?/bin/(env )?(ba|da)?sh$'; then scripts+=("$file"); fi
+done < <(find .ci bench tests tools -type f -print0 | sort -z)
+if shellcheck "${scripts[@]}"; then
+  echo "check_code: shellcheck found nothing in ${#scripts[@]} scripts"
 else
   status=1
 fi

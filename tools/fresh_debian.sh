@@ -221,7 +221,8 @@ run_to_end() {
 
 # What /tmp holds in the new system, but the sockets' folders X makes.
 tmp_entries() {
-  ls -A "$root/tmp" | grep -v -x -E '\.(X11|ICE|font|XIM|Test)-unix' | sort || true
+  find "$root/tmp" -mindepth 1 -maxdepth 1 -printf '%f\n' |
+    grep -v -x -E '\.(X11|ICE|font|XIM|Test)-unix' | sort || true
 }
 
 # `make test` to its end, leaving nothing in /tmp.
@@ -231,7 +232,7 @@ make_test_leaves_tmp_clean() {
   run_to_end "$user" "$home" "make test" || return 1
   left=$(comm -13 <(echo "$before") <(tmp_entries))
   if [ -n "$left" ]; then
-    echo "make test left this in /tmp:" $left >&2
+    echo "make test left this in /tmp: ${left//$'\n'/ }" >&2
     return 1
   fi
   grep -E '^[0-9]+% tests passed' "$work/make-test-$user.log"
@@ -245,7 +246,8 @@ make_test_leaves_tmp_clean() {
 run_until() {
   local user=$1 home=$2 command=$3 seconds=$4 check=$5 status=1
   shift 5
-  local log=$work/$(echo "$command" | tr -c 'a-z0-9\n' '-')-$user.log
+  local log
+  log=$work/$(echo "$command" | tr -c 'a-z0-9\n' '-')-$user.log
   as_user "$user" "$home" "$command" "$@" > "$log" 2>&1 &
   local pid=$! deadline=$((SECONDS + seconds))
   while [ $SECONDS -lt $deadline ] && kill -0 "$pid" 2>/dev/null; do
@@ -268,7 +270,8 @@ run_until() {
 # Whether the window shows the main menu as the in-memory machine draws it
 # (docs/screenshots/main-menu.png).
 window_shows_menu() {
-  local display=:$(head -n 1 "$work/display") shot=$work/window.xwd window
+  local display shot=$work/window.xwd window
+  display=:$(head -n 1 "$work/display")
   window=$(DISPLAY=$display xdotool search --onlyvisible --name '^KWIBO$' | head -n 1)
   [ -n "$window" ] && DISPLAY=$display xwd -silent -id "$window" > "$shot" &&
     python3 "$project/tools/window_shows_png.py" "$shot" \

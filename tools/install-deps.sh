@@ -15,7 +15,7 @@ run_packages=(cmake make g++ pkg-config libsdl2-dev libspeechd-dev libdbus-1-dev
 # the fuzzer (libFuzzer). console-setup-linux: the fonts system.cpf is made from.
 # dpkg-dev and file: cpack's package. lintian, desktop-file-utils, appstream:
 # the checks of the package, the desktop entry and the AppStream data.
-# clang-tidy and clang-format: the code checks CI makes before the tests.
+# clang-tidy, clang-format and shellcheck: the code checks CI makes before the tests.
 # git: the test that makes the release of the commit checked out, twice.
 # dbus-daemon: the private session bus of the tests of a screen reader's speech.
 # openbox: the window manager of the tests that press the window's keys.
@@ -25,7 +25,7 @@ run_packages=(cmake make g++ pkg-config libsdl2-dev libspeechd-dev libdbus-1-dev
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev dbus-daemon xvfb xauth xdotool x11-apps libx11-dev openbox weston
                xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
                clang-14 libclang-rt-14-dev console-setup-linux libpng-dev clang-tidy clang-format
-               dpkg-dev file lintian desktop-file-utils appstream git)
+               dpkg-dev file lintian desktop-file-utils appstream git shellcheck)
 # brotli: the page's compressed copies (gzip, the other, is essential to Debian).
 web_packages=(cmake make emscripten brotli python3)
 release_packages=(git dpkg-dev file)

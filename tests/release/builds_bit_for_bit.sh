@@ -77,7 +77,7 @@ fi
 
 version=$(cmake -P "$source_folder/packaging/project_version.cmake")
 dist=$one/dist
-[ "$(ls "$dist" | LC_ALL=C sort | tr '\n' ' ')" = \
+[ "$(find "$dist" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort | tr '\n' ' ')" = \
   "SHA256SUMS kwibo-$version.tar.gz kwibo-web-$version.tar.gz kwibo_${version}_$(dpkg --print-architecture).deb " ] ||
   fail "the release holds: $(ls "$dist")"
 # The source of the commit, in kwibo-VERSION/.
@@ -92,7 +92,9 @@ mkdir "$page"
 tar -xzf "$dist/kwibo-web-$version.tar.gz" -C "$page"
 site=$page/kwibo-web-$version
 for file in index.html kwibo.js kwibo.wasm; do
-  [ -f "$site/$file.gz" ] && [ -f "$site/$file.br" ] || fail "no compressed copies of $file"
+  if [ ! -f "$site/$file.gz" ] || [ ! -f "$site/$file.br" ]; then
+    fail "no compressed copies of $file"
+  fi
 done
 grep -q "\"version\": \"$version\"" "$site/kwibo.webmanifest" || fail "the manifest is not of $version"
 grep -q "^const CACHE = 'kwibo-$version-[0-9a-f]\{16\}';" "$site/service_worker.js" ||

@@ -40,7 +40,7 @@ class DialogPointerTest : public ::testing::Test {
   // Waits until the pointer is over the screen pixel.
   ::testing::AssertionResult PointerReaches(Point at) {
     Point now{};
-    for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+    for (const auto deadline = std::chrono::steady_clock::now() + KwiboSession::kTimeout;
          std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
       now = PointerPixel();
       if (now.x == at.x && now.y == at.y) return ::testing::AssertionSuccess();
@@ -61,11 +61,13 @@ TEST_F(DialogPointerTest, AfterAMoveOfTheWindowThePointerStillReachesNee) {
   const auto [x, y] = session_.x().WindowPosition(session_.window());
   ASSERT_TRUE(
       session_.x().Xdotool({"windowmove", Id(), std::to_string(x + 150), std::to_string(y + 100)}));
-  for (const auto deadline = std::chrono::steady_clock::now() + 5s;
+  for (const auto deadline = std::chrono::steady_clock::now() + KwiboSession::kTimeout;
        session_.x().WindowPosition(session_.window()) != std::pair(x + 150, y + 100);
        std::this_thread::sleep_for(20ms)) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the window did not move";
   }
+  // Once the program has seen the move, the pointer is back over the middle.
+  ASSERT_TRUE(PointerReaches({320, 220}));
   // Moved as a hand moves it, in small steps, from the middle to NEE.
   ASSERT_TRUE(session_.x().Xdotool(
       {"mousemove_relative", "--sync", "25", "17", "mousemove_relative", "--sync", "25", "18"}));

@@ -4,19 +4,16 @@
 // size and clicks landing on it, or the program ends with its farewell.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/click_points.h"
 #include "support/window/farewell.h"
 #include "support/window/kwibo_session.h"
+#include "support/window/window_manager_requests.h"
 
 namespace kwibo::testing {
 namespace {
-
-using namespace std::chrono_literals;
 
 class FullscreenBurstTest : public ::testing::TestWithParam<int> {
  protected:
@@ -42,11 +39,12 @@ class FullscreenBurstTest : public ::testing::TestWithParam<int> {
 
 TEST_P(FullscreenBurstTest, TheWindowEndsAsTheCountSays) {
   const int presses = GetParam();
+  WindowManagerRequests requests(session_.x().name());
   ASSERT_TRUE(session_.x().Xdotool(F11Presses(presses)));
+  // Every press taken, and every request it made handled: nothing more comes.
+  ASSERT_TRUE(requests.WaitForFullscreenRequests(session_.window(), presses));
+  ASSERT_TRUE(requests.Handled(session_.window()));
   const bool fullscreen = presses % 2 == 1;
-  ASSERT_TRUE(fullscreen ? session_.WaitForSize(1024, 768) : session_.WaitForSize(640, 480));
-  // A fixed wait, to see that no toggle still comes.
-  std::this_thread::sleep_for(1s);
   ASSERT_TRUE(fullscreen ? session_.WaitForSize(1024, 768) : session_.WaitForSize(640, 480));
   ASSERT_TRUE(session_.ShowsAsReplayed("the menu after the presses"));
   ASSERT_TRUE(session_.Play("the game", click::kSpelen));

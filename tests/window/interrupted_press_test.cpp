@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "support/click_points.h"
-#include "support/window/child_process.h"
 #include "support/window/disk_audio.h"
 #include "support/window/farewell.h"
 #include "support/window/kwibo_session.h"
+#include "support/window/other_window.h"
 #include "support/window/throw_sound.h"
 
 namespace kwibo::testing {
@@ -71,23 +71,14 @@ class InterruptedPressTest : public ::testing::TestWithParam<Case> {
 TEST_P(InterruptedPressTest, TheReleaseDecidesAndThePlayGoesOn) {
   const Case& c = GetParam();
   const auto [dobbellen_x, dobbellen_y] = OnTheScreen(click::kDobbellen);
-  // A 200x200 window of another program, with DOBBELLEN in its middle or
-  // well to its left.
-  const int logo_x = dobbellen_x - (c.other_window_over_dobbellen ? 100 : 400);
-  const int logo_y = dobbellen_y - 100;
-  std::unique_ptr<ChildProcess> logo;
-  const auto start_logo = [&] {
-    logo = std::make_unique<ChildProcess>(
-        std::vector<std::string>{
-            "xlogo", "-geometry",
-            "200x200+" + std::to_string(logo_x) + "+" + std::to_string(logo_y)},
-        std::vector<std::string>{"DISPLAY=" + session_.x().name()});
-    return session_.x().WaitForWindow("xlogo", KwiboSession::kTimeout);
-  };
-  XWindowId logo_window = 0;
+  // A window of another program, with DOBBELLEN in its middle or well to
+  // its left.
+  constexpr int kHalf = OtherWindow::kSize / 2;
+  const int logo_x = dobbellen_x - (c.other_window_over_dobbellen ? kHalf : 400);
+  const int logo_y = dobbellen_y - kHalf;
+  std::unique_ptr<OtherWindow> logo;
   if (c.interruption == Interruption::kWindowActivated) {
-    logo_window = start_logo();
-    ASSERT_NE(logo_window, 0u) << "xlogo did not show";
+    logo = std::make_unique<OtherWindow>(session_.x(), logo_x, logo_y);
     ASSERT_TRUE(session_.x().Xdotool({"windowactivate", "--sync", Window()}));
   }
 
@@ -96,12 +87,11 @@ TEST_P(InterruptedPressTest, TheReleaseDecidesAndThePlayGoesOn) {
                                     std::to_string(press.y), "mousedown", "1"}));
   switch (c.interruption) {
     case Interruption::kWindowMapped:
-      logo_window = start_logo();
-      ASSERT_NE(logo_window, 0u) << "xlogo did not show";
-      ASSERT_TRUE(session_.x().Xdotool({"windowactivate", "--sync", std::to_string(logo_window)}));
+      logo = std::make_unique<OtherWindow>(session_.x(), logo_x, logo_y);
+      ASSERT_TRUE(logo->TakeFocus());
       break;
     case Interruption::kWindowActivated:
-      ASSERT_TRUE(session_.x().Xdotool({"windowactivate", "--sync", std::to_string(logo_window)}));
+      ASSERT_TRUE(logo->TakeFocus());
       break;
     case Interruption::kKeyboardGrabbed:
       ASSERT_TRUE(session_.x().GrabKeyboard()) << "the keyboard grab was refused";
@@ -113,19 +103,25 @@ TEST_P(InterruptedPressTest, TheReleaseDecidesAndThePlayGoesOn) {
   }
   const std::pair<int, int> release = c.released_over_dobbellen
                                           ? std::pair{dobbellen_x, dobbellen_y}
-                                          : std::pair{logo_x + 100, logo_y + 100};
+                                          : std::pair{logo_x + kHalf, logo_y + kHalf};
   ASSERT_TRUE(session_.x().Xdotool({"mousemove", std::to_string(release.first),
                                     std::to_string(release.second), "mouseup", "1"}));
-  const long sounding = session_.SoundingOnceWritten(kDiskAudioSampleRateHz / 2);
-  const int throws = c.throws != kOnceOrNot ? c.throws : sounding > kThrowSamples / 2 ? 1 : 0;
-  EXPECT_TRUE(SoundsAsThrows(sounding, throws));
   // The other program gone (its window hid part of the game's) and the
-  // keyboard free, the game shows the throw, or none, and a plain click
-  // throws.
+  // keyboard free, the game shows the throw, or none, once it has taken the
+  // release; the throw sounds once and in full; and a plain click throws.
   if (c.interruption == Interruption::kKeyboardGrabbed) session_.x().UngrabKeyboard();
   logo.reset();
-  if (throws > 0) session_.Clicked(click::kDobbellen);
-  ASSERT_TRUE(session_.ShowsAsReplayed("after the release"));
+  int throws = c.throws;
+  if (throws == kOnceOrNot) {
+    bool counted = false;
+    ASSERT_TRUE(
+        session_.ShowsAsReplayedOnceInputIsTaken("after the release", click::kDobbellen, counted));
+    throws = counted ? 1 : 0;
+  } else {
+    if (throws > 0) session_.Clicked(click::kDobbellen);
+    ASSERT_TRUE(session_.ShowsAsReplayedOnceInputIsTaken("after the release"));
+  }
+  EXPECT_TRUE(SoundsAsThrows(session_.SoundingOnceWritten(kDiskAudioSampleRateHz / 2), throws));
   ASSERT_TRUE(session_.Play("a throw after it", click::kDobbellen));
   EXPECT_TRUE(SoundsAsThrows(session_.SoundingOnceWritten(kDiskAudioSampleRateHz / 2), throws + 1));
   session_.x().RequestClose(session_.window());

@@ -62,17 +62,13 @@ class LetterboxClicksTest : public ::testing::Test {
     PressAndRelease(strokes);
   }
 
-  // Whether the strokes so far did nothing: the program handles the window's
-  // sizes after them, so once the picture shows at a new size and then back
-  // at the old one, still the screen the replay has, a click they made would
-  // have begun its throw, and the window would show its dice.
+  // Whether the strokes so far did nothing: once the program has taken them,
+  // the window still shows the screen the replay has (a click they made
+  // would have begun its throw, and the window would show its dice), and
+  // nothing sounded.
   ::testing::AssertionResult StrokesChangedNothing(const std::string& what) {
-    for (const int height : {702, 700}) {
-      const ::testing::AssertionResult resized = session_.Resize(1000, height);
-      if (!resized) return resized;
-      const ::testing::AssertionResult shown = session_.ShowsAsReplayed(what);
-      if (!shown) return shown;
-    }
+    const ::testing::AssertionResult shown = session_.ShowsAsReplayedOnceInputIsTaken(what);
+    if (!shown) return shown;
     if (session_.audio().SoundingSamples() == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the dice were thrown";
   }

@@ -10,27 +10,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "platform/window/window_scale.h"
 #include "support/click_points.h"
-#include "support/scripted_run.h"
-#include "support/window/child_process.h"
 #include "support/window/disk_audio.h"
 #include "support/window/farewell.h"
 #include "support/window/kwibo_session.h"
-#include "support/window/managed_display.h"
 #include "support/window/throw_sound.h"
-#include "support/window/window_picture.h"
-#include "support/window/x_window.h"
 
 namespace kwibo::testing {
 namespace {
-
-using namespace std::chrono_literals;
 
 class OddInputTest : public ::testing::Test {
  protected:
@@ -62,8 +52,7 @@ class OddInputTest : public ::testing::Test {
 TEST_F(OddInputTest, AReleaseWithNoPressBeforeItIsNoClick) {
   ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", Window(), X(click::kDobbellen),
                                     Y(click::kDobbellen), "mouseup", "1"}));
-  std::this_thread::sleep_for(300ms);
-  ASSERT_TRUE(session_.ShowsAsReplayed("the game, no throw"));
+  ASSERT_TRUE(session_.ShowsAsReplayedOnceInputIsTaken("the game, no throw"));
   EXPECT_EQ(SoundingAfterAWhile(), 0) << "the release threw the dice";
   ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(0));
 }
@@ -75,8 +64,7 @@ TEST_F(OddInputTest, APressLetGoOutsideTheWindowIsNoClick) {
   ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", Window(), X(click::kDobbellen),
                                     Y(click::kDobbellen), "mousedown", "1", "mousemove", "1020",
                                     "760", "mouseup", "1"}));
-  std::this_thread::sleep_for(300ms);
-  ASSERT_TRUE(session_.ShowsAsReplayed("the game, no throw"));
+  ASSERT_TRUE(session_.ShowsAsReplayedOnceInputIsTaken("the game, no throw"));
   EXPECT_EQ(SoundingAfterAWhile(), 0) << "the press let go outside threw the dice";
   ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(0));
 }
@@ -89,9 +77,10 @@ TEST_F(OddInputTest, UnmappedAndMappedAgainTheWindowShowsItAllAndPlaysOn) {
       ASSERT_TRUE(session_.Click(click::kDobbellen));
       ASSERT_TRUE(session_.WaitForSounding(1)) << "the throw did not sound";
     }
-    ASSERT_TRUE(session_.x().Xdotool({"windowunmap", "--sync", Window()}));
-    std::this_thread::sleep_for(300ms);
-    ASSERT_TRUE(session_.x().Xdotool({"windowmap", "--sync", Window()}));
+    // Unmapped for a while (not waiting for anything: whatever the program
+    // makes of it meanwhile, it must show it all once mapped again).
+    ASSERT_TRUE(session_.x().Xdotool(
+        {"windowunmap", "--sync", Window(), "sleep", "0.3", "windowmap", "--sync", Window()}));
     ASSERT_TRUE(session_.ShowsAsReplayed("the window mapped again"));
   }
   EXPECT_TRUE(SoundsAsThrows(SoundingAfterAWhile(), 1));
@@ -109,13 +98,15 @@ TEST_F(OddInputTest, AThrowResizedMidwayEndsInTheNewSize) {
 
 TEST_F(OddInputTest, APressBegunInAThrowAndLetGoAfterItIsAClick) {
   // DOBBELLEN clicked, then at once the first row pressed, held past the
-  // throw's 137 ms and let go: the row is scored with the thrown dice.
+  // throw (until its dice show) and let go: the row is scored with the
+  // thrown dice.
   session_.Clicked(click::kDobbellen);
-  session_.Clicked(RowPoint(1));
   ASSERT_TRUE(session_.x().Xdotool({"mousemove", "--window", Window(), X(click::kDobbellen),
                                     Y(click::kDobbellen), "click", "1", "mousemove", "--window",
-                                    Window(), X(RowPoint(1)), Y(RowPoint(1)), "mousedown", "1",
-                                    "sleep", "0.3", "mouseup", "1"}));
+                                    Window(), X(RowPoint(1)), Y(RowPoint(1)), "mousedown", "1"}));
+  ASSERT_TRUE(session_.ShowsAsReplayed("the throw, the row pressed"));
+  session_.Clicked(RowPoint(1));
+  ASSERT_TRUE(session_.x().Xdotool({"mouseup", "1"}));
   ASSERT_TRUE(session_.ShowsAsReplayed("the first row scored"));
   ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(1));
 }
@@ -149,10 +140,9 @@ TEST_F(OddInputTest, AClickBeforeTheEndOfGameDialogWaitsIsNoChoice) {
   ASSERT_TRUE(sent);
   session_.Clicked(RowPoint(13));
   ASSERT_TRUE(session_.ShowsAsReplayed("the end-of-game dialog"));
-  // Nothing more comes: the dialog stays (a fixed wait, to see nothing
-  // happen), and then answers a click.
-  std::this_thread::sleep_for(300ms);
-  ASSERT_TRUE(session_.ShowsAsReplayed("the dialog still"));
+  // Nothing more comes: once the program has taken it all, the dialog
+  // stays, and then answers a click.
+  ASSERT_TRUE(session_.ShowsAsReplayedOnceInputIsTaken("the dialog still"));
   ASSERT_TRUE(session_.Play("a new game after JA", click::kJa));
   EXPECT_TRUE(SoundsAsThrows(SoundingAfterAWhile(), 13));
   ASSERT_NO_FATAL_FAILURE(ThrowsOnceMoreAndCloses(13));
@@ -162,49 +152,29 @@ TEST_F(OddInputTest, AClickBeforeTheEndOfGameDialogWaitsIsNoChoice) {
 // in the middle of a throw: the whole picture shows again, the throw sounds
 // once and in full, and the play goes on.
 TEST(MinimisedWindow, BroughtBackItShowsItAllAndPlaysOn) {
-  ManagedDisplay display("1024x768x24");
-  XConnection x(display.name());
-  DiskAudioFile audio;
-  std::vector<std::string> environment = audio.Environment();
-  environment.push_back("DISPLAY=" + display.name());
-  ChildProcess kwibo({KWIBO_BINARY}, environment);
-  const XWindowId window = x.WaitForWindow("KWIBO", 20s);
-  ASSERT_NE(window, 0u) << "no KWIBO window; stderr: " << kwibo.standard_error();
-  const Rect viewport = ViewportFor(ScalingMode::kAuto, Screen::kWidth, Screen::kHeight);
-  const auto click = [&](Point at) {
-    const Point in_window = OutputCentreOf(viewport, at.x, at.y);
-    return x.Click(window, in_window.x, in_window.y);
-  };
-  const auto shows = [&](const std::vector<Point>& clicks) {
-    return WaitUntilWindowShows(x, window, ScreenAfter(clicks), 20s).count == 0;
-  };
-  const auto minimise_and_bring_back = [&] {
-    return x.Xdotool({"windowminimize", "--sync", std::to_string(window), "sleep", "0.3",
-                      "windowactivate", "--sync", std::to_string(window)});
-  };
-  ASSERT_TRUE(shows({}));
-  ASSERT_TRUE(click(click::kSpelen));
-  ASSERT_TRUE(shows({click::kSpelen}));
-  ASSERT_TRUE(minimise_and_bring_back());
-  ASSERT_TRUE(shows({click::kSpelen})) << "the game did not show again";
+  KwiboSession session;
+  SessionSetup setup;
+  setup.window_manager = true;
+  ASSERT_TRUE(session.Start(KWIBO_BINARY, setup));
+  const std::string window = std::to_string(session.window());
+  // Minimised for a while (not waiting for anything: whatever the program
+  // makes of it meanwhile, it must show it all once brought back).
+  const std::vector<std::string> minimise_and_bring_back{
+      "windowminimize", "--sync", window, "sleep", "0.3", "windowactivate", "--sync", window};
+  ASSERT_TRUE(session.ShowsAsReplayed("the main menu"));
+  ASSERT_TRUE(session.Play("the game", click::kSpelen));
+  ASSERT_TRUE(session.x().Xdotool(minimise_and_bring_back));
+  ASSERT_TRUE(session.ShowsAsReplayed("the game brought back"));
 
-  ASSERT_TRUE(click(click::kDobbellen));
-  for (const auto deadline = std::chrono::steady_clock::now() + 20s; audio.SoundingSamples() == 0;
-       std::this_thread::sleep_for(5ms)) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the throw did not sound";
-  }
-  ASSERT_TRUE(minimise_and_bring_back());
-  const std::size_t until = audio.Samples().size() + kDiskAudioSampleRateHz / 2;
-  for (const auto deadline = std::chrono::steady_clock::now() + 20s; audio.Samples().size() < until;
-       std::this_thread::sleep_for(5ms)) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the sound stopped";
-  }
-  EXPECT_TRUE(SoundsAsThrows(audio.SoundingSamples(), 1));
-  // Whatever the dice, STOPPEN leads to the menu.
-  ASSERT_TRUE(click(click::kStoppen));
-  ASSERT_TRUE(shows({})) << "STOPPEN did not lead to the menu";
-  x.RequestClose(window);
-  ExpectFarewell(kwibo);
+  session.Clicked(click::kDobbellen);
+  ASSERT_TRUE(session.Click(click::kDobbellen));
+  ASSERT_TRUE(session.WaitForSounding(1)) << "the throw did not sound";
+  ASSERT_TRUE(session.x().Xdotool(minimise_and_bring_back));
+  ASSERT_TRUE(session.ShowsAsReplayed("the throw brought back"));
+  EXPECT_TRUE(SoundsAsThrows(session.SoundingOnceWritten(kDiskAudioSampleRateHz / 2), 1));
+  ASSERT_TRUE(session.Play("the menu after STOPPEN", click::kStoppen));
+  session.x().RequestClose(session.window());
+  ExpectFarewell(session.program());
 }
 
 }  // namespace

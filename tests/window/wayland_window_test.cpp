@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -175,19 +176,41 @@ TEST_P(WaylandWindowTest, TheDialogHoldsThePointerFromTheMomentItOpens) {
   EXPECT_TRUE(session_.ShowsAsReplayed("a new game"));
 }
 
-// Waits until the program has asked for this window geometry (surface units),
-// as its protocol messages on its standard error show.
-::testing::AssertionResult AskedForGeometry(ChildProcess& kwibo, int width, int height) {
-  const std::string request =
-      "set_window_geometry(0, 0, " + std::to_string(width) + ", " + std::to_string(height) + ")";
+// Waits until the program's protocol messages (WAYLAND_DEBUG=client, on its
+// standard error) show what `shows` looks for.
+::testing::AssertionResult ProtocolShows(ChildProcess& kwibo, const std::string& what,
+                                         const std::function<bool(const std::string&)>& shows) {
   const auto deadline = std::chrono::steady_clock::now() + 30s;
-  while (kwibo.standard_error().find(request) == std::string::npos) {
+  while (!shows(kwibo.standard_error())) {
     if (std::chrono::steady_clock::now() >= deadline) {
-      return ::testing::AssertionFailure() << "no " << request << " in " << kwibo.standard_error();
+      return ::testing::AssertionFailure() << "no " << what << " in " << kwibo.standard_error();
     }
     std::this_thread::sleep_for(20ms);
   }
   return ::testing::AssertionSuccess();
+}
+
+// Waits until the program has asked for this window geometry (surface units).
+::testing::AssertionResult AskedForGeometry(ChildProcess& kwibo, int width, int height) {
+  const std::string request =
+      "set_window_geometry(0, 0, " + std::to_string(width) + ", " + std::to_string(height) + ")";
+  return ProtocolShows(kwibo, request, [&](const std::string& messages) {
+    return messages.find(request) != std::string::npos;
+  });
+}
+
+// Waits until the keyboard has entered the program's window: an event
+// wl_keyboard@N.enter(...).
+::testing::AssertionResult KeyboardEntered(ChildProcess& kwibo) {
+  return ProtocolShows(kwibo, "keyboard enter", [](const std::string& messages) {
+    const std::string keyboard = "wl_keyboard@";
+    for (std::size_t at = messages.find(keyboard); at != std::string::npos;
+         at = messages.find(keyboard, at + 1)) {
+      const std::size_t after = messages.find_first_not_of("0123456789", at + keyboard.size());
+      if (after != std::string::npos && messages.compare(after, 7, ".enter(") == 0) return true;
+    }
+    return false;
+  });
 }
 
 // Two outputs, the window opening on the second, larger one (where the
@@ -203,7 +226,8 @@ TEST(WaylandTwoOutputsTest, TheWindowTakesTheRulesOfTheOutputItIsOn) {
   environment.push_back("SDL_AUDIODRIVER=dummy");
   ChildProcess kwibo({KWIBO_BINARY}, environment);
   ASSERT_TRUE(AskedForGeometry(kwibo, 2 * Screen::kWidth, 2 * Screen::kHeight));
-  // A new window has the keyboard.
+  // A new window gets the keyboard once it shows.
+  ASSERT_TRUE(KeyboardEntered(kwibo));
   ASSERT_TRUE(weston.x().Xdotool({"key", "F11"}));
   ASSERT_TRUE(AskedForGeometry(kwibo, 1400, 1040));
 }

@@ -104,23 +104,6 @@ class WindowKeysTest : public ::testing::Test {
            << "the window does not show " << what << ": " << difference.first;
   }
 
-  long Sounding() {
-    const std::vector<std::int16_t>& samples = audio_.Samples();
-    return static_cast<long>(
-        std::count_if(samples.begin(), samples.end(), [](std::int16_t s) { return s != 0; }));
-  }
-
-  // Waits until the sound device has written this many samples, silent or not.
-  ::testing::AssertionResult WaitForWritten(std::size_t samples) {
-    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
-         audio_.Samples().size() < samples; std::this_thread::sleep_for(5ms)) {
-      if (std::chrono::steady_clock::now() >= deadline) {
-        return ::testing::AssertionFailure() << audio_.Samples().size() << " samples written";
-      }
-    }
-    return ::testing::AssertionSuccess();
-  }
-
   DiskAudioFile audio_;
   ScalingMode scaling_ = ScalingMode::kAuto;  // the one the options ask for
   std::unique_ptr<ManagedDisplay> display_;
@@ -198,7 +181,9 @@ TEST_F(WindowKeysTest, ControlQEndsTheProgramAsClosingTheWindowDoes) {
   for (const char* key : {"q", "alt+q", "1"}) {
     ASSERT_NO_FATAL_FAILURE(Press(key));
   }
-  ASSERT_TRUE(Shows(ScreenAfter({click::kSpelen}), "the game as it was"));
+  // Taken before the click after them, the keys left the game as it was.
+  ASSERT_NO_FATAL_FAILURE(Click(click::kStoppen));
+  ASSERT_TRUE(Shows(ScreenAfter({click::kSpelen, click::kStoppen}), "the menu after STOPPEN"));
   ASSERT_TRUE(kwibo_->running());
   ASSERT_NO_FATAL_FAILURE(Press("ctrl+q"));
   ExpectFarewell(*kwibo_);
@@ -206,32 +191,28 @@ TEST_F(WindowKeysTest, ControlQEndsTheProgramAsClosingTheWindowDoes) {
 
 // Muted, the help viewer's beep and a whole throw write silence only, while
 // the device goes on writing; after M the next throw sounds in full.
-TEST_F(WindowKeysTest, MutedEverythingIsSilentUntilMTurnsTheSoundOn) {
-  ASSERT_NO_FATAL_FAILURE(Start({"--mute"}));
-  ASSERT_TRUE(Shows(ScreenAfter({}), "the main menu"));
-  const std::vector<Point> to_a_throw{click::kHelp, click::kPreviousPage, click::kMenu,
-                                      click::kSpelen};
-  for (std::size_t i = 1; i <= to_a_throw.size(); ++i) {
-    ASSERT_NO_FATAL_FAILURE(Click(to_a_throw[i - 1]));
-    const std::vector<Point> so_far(to_a_throw.begin(), to_a_throw.begin() + i);
-    ASSERT_TRUE(Shows(ScreenAfter(so_far), "the screen after a click"));
-  }
-  ASSERT_NO_FATAL_FAILURE(Click(click::kDobbellen));
-  // The throw lasts 137 ms; by the time the device has written a second
-  // after the click, it is over.
-  const std::size_t written = audio_.Samples().size();
-  ASSERT_TRUE(WaitForWritten(written + kDiskAudioSampleRateHz));
-  EXPECT_EQ(Sounding(), 0) << "a muted beep or throw sounded";
+TEST(MutedWindow, EverythingIsSilentUntilMTurnsTheSoundOn) {
+  KwiboSession session;
+  SessionSetup setup;
+  setup.arguments = {"--mute"};
+  setup.window_manager = true;
+  ASSERT_TRUE(session.Start(KWIBO_BINARY, setup));
+  ASSERT_TRUE(session.ShowsAsReplayed("the main menu"));
+  ASSERT_TRUE(session.Play("the help", click::kHelp));
+  ASSERT_TRUE(session.Play("the help, beeping", click::kPreviousPage));
+  ASSERT_TRUE(session.Play("the main menu again", click::kMenu));
+  ASSERT_TRUE(session.Play("the game", click::kSpelen));
+  ASSERT_TRUE(session.Play("a muted throw", click::kDobbellen));
+  // Once the device has written a second more, all that was played is in
+  // the file.
+  EXPECT_EQ(session.SoundingOnceWritten(kDiskAudioSampleRateHz), 0)
+      << "a muted beep or throw sounded";
 
-  ASSERT_NO_FATAL_FAILURE(Press("m"));
-  ASSERT_NO_FATAL_FAILURE(Click(click::kDobbellen));
-  // One throw sounds in full, within a tone's rounding, once the device has
-  // written it (at its own pace).
-  for (const auto deadline = std::chrono::steady_clock::now() + 30s;
-       Sounding() < kThrowSamples * 98 / 100; std::this_thread::sleep_for(5ms)) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << Sounding() << " samples sounded";
-  }
-  EXPECT_LT(Sounding(), kThrowSamples * 102 / 100);
+  ASSERT_TRUE(session.x().Xdotool(
+      {"windowactivate", "--sync", std::to_string(session.window()), "key", "m"}));
+  session.SoundTurned(true);
+  ASSERT_TRUE(session.Play("a throw with the sound on", click::kDobbellen));
+  EXPECT_TRUE(SoundsAsThrows(session.SoundingOnceWritten(kDiskAudioSampleRateHz / 2), 1));
 }
 
 TEST_F(WindowKeysTest, TheWindowsIconIsTheDieFaceAtEverySize) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/sdl/error.h"
+#include "platform/sdl/wayland_connection.h"
 #include "platform/speech/screen_reader.h"
 #include "platform/util/console_line.h"
 #include "platform/util/time_of_day.h"
@@ -82,6 +83,7 @@ double SdlMachine::SecondsSinceMidnight() {
 }
 
 void SdlMachine::AwaitEvents(std::optional<Clock::duration> longest) {
+  EndIfTheCompositorIsGone();
   SDL_Event event;
   if (!longest) {
     if (!SDL_WaitEvent(&event)) throw SdlError("SDL_WaitEvent", "wait for the window's next event");
@@ -95,7 +97,22 @@ void SdlMachine::AwaitEvents(std::optional<Clock::duration> longest) {
 
 void SdlMachine::HandlePendingEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event);
+  for (EndIfTheCompositorIsGone(); SDL_PollEvent(&event); EndIfTheCompositorIsGone()) {
+    Handle(event);
+  }
+}
+
+void SdlMachine::EndIfTheCompositorIsGone() const {
+  // Once the connection has broken, the next look for events can spin for
+  // ever (libdecor 0.1's fallback keeps dispatching a queue that a broken
+  // connection no longer empties), and the quit SDL sends for it comes after
+  // any other event: the broken connection is looked for before each look.
+  // The display gone is no choice of the player's: no farewell, an error.
+  if (!window_) return;
+  if (const int error = WaylandConnectionError(window_->handle())) {
+    throw ProgramError(std::string("lost the connection to the Wayland compositor: ") +
+                       std::strerror(error));
+  }
 }
 
 void SdlMachine::ShowPointer(bool visible) {

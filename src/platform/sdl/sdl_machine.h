@@ -62,6 +62,9 @@ class SdlMachine : public WindowMachine {
   WindowPointer pointer() const { return WindowPointer(*window_); }
   // Turns a native event into the program's own input, or handles it here.
   void Handle(const SDL_Event& event);
+  // Throws ProgramError where the window's connection to its Wayland
+  // compositor has broken.
+  void EndIfTheCompositorIsGone() const;
   void HandleWindowEvent(const SDL_WindowEvent& event);
   // The window's own keys (fullscreen, mute and quit) and those that drive
   // the pointer over the screen's targets. The game is played with its mouse

@@ -49,11 +49,19 @@ unsigned long VisualWithSurfaceOf(SDL_Window* window) {
     return xlib->visual_id(visual);
   }
   // A display of deeper pixels (30 bits) mostly offers 24- or 32-bit ones too.
-  for (const int depth : {24, 32}) {
+  return TrueColourVisual([&](int depth) -> unsigned long {
     XVisualInfo found{};
-    if (xlib->match_visual_info(display, screen, depth, TrueColor, &found) != 0) {
-      return found.visualid;
-    }
+    if (xlib->match_visual_info(display, screen, depth, TrueColor, &found) == 0) return 0;
+    return found.visualid;
+  });
+}
+
+unsigned long TrueColourVisual(const std::function<unsigned long(int depth)>& offered) {
+  // 24 bits first, the depth of the desktop's own windows: a 32-bit visual
+  // carries an alpha channel, and a compositing desktop blends every frame
+  // of such a window over what lies behind it, opaque as the picture is.
+  for (const int depth : {24, 32}) {
+    if (const unsigned long visual = offered(depth)) return visual;
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace kwibo {
@@ -19,6 +20,10 @@ namespace kwibo {
 // SDL_HINT_VIDEO_X11_WINDOW_VISUALID; 0 where there is none, or the window is
 // not on X.
 unsigned long VisualWithSurfaceOf(SDL_Window* window);
+
+// Of the TrueColor visuals a display offers (`offered` gives the id of one of
+// the depth, or 0 where there is none), the one to take instead; 0 for none.
+unsigned long TrueColourVisual(const std::function<unsigned long(int depth)>& offered);
 
 // The pixel values of the 16 palette colours, allocated in the window's X
 // colour map; nothing where they cannot be (not on X, the map full).

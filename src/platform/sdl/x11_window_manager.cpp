@@ -4,10 +4,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <type_traits>
+
 #include "platform/sdl/x11_library.h"
 
 namespace kwibo {
 namespace {
+
+static_assert(std::is_same_v<Atom, unsigned long>, "Xlib hands atoms out as longs");
 
 // The Xlib functions used here.
 struct Xlib {
@@ -54,11 +58,17 @@ bool FullscreenIsGiven(SDL_Window* window) {
                                 False, XA_ATOM, &type, &format, &count, &left, &data) == Success &&
       type == XA_ATOM && format == 32 && data != nullptr) {
     // Xlib hands 32-bit items out as longs.
-    const auto* atoms = reinterpret_cast<const Atom*>(data);
-    for (unsigned long i = 0; i < count && !given; ++i) given = atoms[i] == fullscreen;
+    given = ListsAtom(reinterpret_cast<const Atom*>(data), count, fullscreen);
   }
   if (data != nullptr) xlib->free(data);
   return given;
+}
+
+bool ListsAtom(const unsigned long* atoms, unsigned long count, unsigned long atom) {
+  for (unsigned long i = 0; i < count; ++i) {
+    if (atoms[i] == atom) return true;
+  }
+  return false;
 }
 
 }  // namespace kwibo

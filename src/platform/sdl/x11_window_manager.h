@@ -12,4 +12,8 @@ namespace kwibo {
 // True where the window is not on X, where SDL gives fullscreen itself.
 bool FullscreenIsGiven(SDL_Window* window);
 
+// Whether the atom is among the `count` atoms of a property, as Xlib hands
+// them out, one to a long.
+bool ListsAtom(const unsigned long* atoms, unsigned long count, unsigned long atom);
+
 }  // namespace kwibo

@@ -174,6 +174,48 @@ TEST_F(EventMouseDriverTest, AButtonChangeBesideTheScreenMakesNoClick) {
   }
 }
 
+// A window may report a button change beside the screen with no motion
+// before it (the pointer came in over a bar): the pointer still goes there,
+// to the screen's edge, as the position a wait begins with says.
+TEST_F(EventMouseDriverTest, AButtonChangeBesideTheScreenMovesThePointerThere) {
+  const struct {
+    const char* what;
+    FakeEvent change;
+    int x, y;
+  } cases[] = {
+      {"a press right of the screen", Press(kLeft, 700, 330), 639, 330},
+      {"a release left of it", Release(kRight, -5, 100), 0, 100},
+      {"a press below it", Press(kMiddle, 200, 600), 200, 479},
+  };
+  for (const auto& c : cases) {
+    mouse.MouseSetPos(320, 240);
+    window.pending = {c.change};
+    const MouseRegisters state = Request(5);
+    EXPECT_EQ(state.ax, 0) << c.what;
+    EXPECT_EQ(state.cx, c.x) << c.what;
+    EXPECT_EQ(state.dx, c.y) << c.what;
+    Request(3);
+  }
+}
+
+// A button event that changes no button (a release of one not held, a press
+// of one held already) is no change to report: the request waits on.
+TEST_F(EventMouseDriverTest, AnEventThatChangesNoButtonIsNotReported) {
+  Request(5);
+  window.batches = {{Release(kLeft, 100, 100)},
+                    {Press(kLeft, 150, 150)},
+                    {Press(kLeft, 200, 200)},
+                    {Release(kLeft, 250, 250)}};
+  const MouseRegisters pressed = Request(5);
+  EXPECT_EQ(pressed.ax, kLeft);
+  EXPECT_EQ(pressed.cx, 150);
+  EXPECT_EQ(window.waits, 2);
+  const MouseRegisters released = Request(5);
+  EXPECT_EQ(released.ax, 0);
+  EXPECT_EQ(released.cx, 250);
+  EXPECT_EQ(window.waits, 4);
+}
+
 TEST_F(EventMouseDriverTest, APressHeldBesideTheScreenWhenTheWaitStartsIsNoPress) {
   window.pending = {Press(kLeft, 700, 100)};
   window.batches = {{Release(kLeft, 320, 100)}, {Press(kLeft, 300, 200), Release(kLeft, 300, 200)}};

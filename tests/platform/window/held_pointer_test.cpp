@@ -34,6 +34,19 @@ TEST(HeldPointer, StopsAtTheEdgesAndLeavesThemAtOnce) {
   EXPECT_EQ(pointer.at(), (Point{270, 255}));
 }
 
+// Pushed against an edge, the pointer lies anywhere on the edge's pixel, right
+// up to its outer side: a move back by less than a pixel keeps it there, at
+// the far edges as at the near ones.
+TEST(HeldPointer, MovedBackByLessThanAPixelFromAnEdgeItStaysOnTheEdgesPixel) {
+  HeldPointer pointer(kRange, {320, 220});
+  pointer.MoveBy(1000, 1000);
+  pointer.MoveBy(-0.5, -0.5);
+  EXPECT_EQ(pointer.at(), (Point{420, 280}));
+  pointer.MoveBy(-1000, -1000);
+  pointer.MoveBy(0.5, 0.5);
+  EXPECT_EQ(pointer.at(), (Point{220, 155}));
+}
+
 // Motions of less than a pixel (a window at twice the picture's scale, a
 // slow hand) add up instead of being lost.
 TEST(HeldPointer, AddsUpMotionsOfLessThanAPixel) {

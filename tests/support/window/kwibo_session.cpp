@@ -70,6 +70,9 @@ std::string Saved(const RgbImage& picture, const std::string& tag) {
 ::testing::AssertionResult KwiboSession::Start(const std::string& binary,
                                                const SessionSetup& setup) {
   setup_ = setup;
+  for (const std::string& argument : setup.arguments) {
+    if (argument == "--mute") muted_since_beep_ = 0;
+  }
   std::vector<std::string> environment = audio_.Environment();
   if (setup.wayland_scale > 0) {
     int width = 0, height = 0;
@@ -93,7 +96,7 @@ std::string Saved(const RgbImage& picture, const std::string& tag) {
   kwibo_ =
       std::make_unique<ChildProcess>(command, environment, -1, setup.streams, setup.job_of_its_own);
   const bool shows =
-      weston_ ? FindWaylandWindow() : (window_ = x_->WaitForWindow("KWIBO", kTimeout)) != 0;
+      weston_ ? WaitForWaylandWindow() : (window_ = x_->WaitForWindow("KWIBO", kTimeout)) != 0;
   seeds_ = SecondsBetween(before_start, LocalSecondsSinceMidnight());
   if (!shows) {
     return ::testing::AssertionFailure() << "no KWIBO window; stderr: " << kwibo_->standard_error();
@@ -103,32 +106,24 @@ std::string Saved(const RgbImage& picture, const std::string& tag) {
   return ::testing::AssertionSuccess();
 }
 
-bool KwiboSession::FindWaylandWindow(int width, int height) {
-  std::optional<WestonDisplay::Place> last;
+bool KwiboSession::WaitForWaylandWindow() {
   const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-  do {
-    const std::optional<WestonDisplay::Place> place = weston_->WindowPlace();
-    // The same place twice: the window's configure is done.
-    if (place && last && place->x == last->x && place->y == last->y &&
-        place->width == last->width && place->height == last->height &&
-        (width == 0 || (place->width == width && place->height == height))) {
-      place_ = *place;
-      viewport_ = ViewportFor(setup_.scaling, place_.width, place_.height);
-      return true;
-    }
-    last = place;
+  while (WindowShot().pixels.empty()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(kPollInterval);
-  } while (std::chrono::steady_clock::now() < deadline);
-  return false;
+  }
+  return true;
 }
 
 RgbImage KwiboSession::WindowShot() {
   if (!weston_) return x_->Screenshot(window_);
+  // The place comes from the same screenshot as the picture: a window the
+  // compositor has just configured anew shows at its new place at once.
   const RgbImage output = weston_->Screenshot();
+  const std::optional<WestonDisplay::Place> place = weston_->WindowPlaceIn(output);
+  if (!place) return {};
+  place_ = *place;
   RgbImage shot{place_.width, place_.height, {}};
-  if (output.width < place_.x + place_.width || output.height < place_.y + place_.height) {
-    return {};
-  }
   shot.pixels.reserve(static_cast<std::size_t>(shot.width) * shot.height);
   for (int y = 0; y < shot.height; ++y) {
     for (int x = 0; x < shot.width; ++x)
@@ -145,6 +140,24 @@ KwiboSession::~KwiboSession() {
   display_.reset();
 }
 
+void KwiboSession::KillDisplayServer() {
+  if (weston_) {
+    weston_->Kill();
+    return;
+  }
+  // Xlib ends a process whose connection broke, the test's own too.
+  window_manager_.reset();
+  x_.reset();
+  display_->Kill();
+}
+
+void KwiboSession::SoundTurned(bool on) {
+  const int beeps = ReplayedRun(clicks_, seeds_.empty() ? 0 : seeds_.front())->machine.beeps();
+  if (on && muted_since_beep_) unheard_beeps_ += beeps - *muted_since_beep_;
+  if (on) muted_since_beep_.reset();
+  if (!on && !muted_since_beep_) muted_since_beep_ = beeps;
+}
+
 ::testing::AssertionResult KwiboSession::Resize(int width, int height) {
   if (weston_) return ::testing::AssertionFailure() << "a Wayland window is resized by its user";
   if (!x_->Resize(window_, width, height)) {
@@ -156,8 +169,7 @@ KwiboSession::~KwiboSession() {
 ::testing::AssertionResult KwiboSession::WaitForSize(int width, int height) {
   const auto deadline = std::chrono::steady_clock::now() + kTimeout;
   do {
-    if (weston_ && FindWaylandWindow(width, height)) return ::testing::AssertionSuccess();
-    const RgbImage shot = weston_ ? RgbImage{} : x_->Screenshot(window_);
+    const RgbImage shot = WindowShot();
     if (shot.width == width && shot.height == height) {
       viewport_ = ViewportFor(setup_.scaling, width, height);
       return ::testing::AssertionSuccess();
@@ -197,39 +209,95 @@ KwiboSession::~KwiboSession() {
 ::testing::AssertionResult KwiboSession::ShowsAsReplayed(const std::string& what,
                                                          std::optional<Point> arrow,
                                                          std::optional<Rect> key_outline) {
+  return Replayed(what, arrow, key_outline, std::nullopt, nullptr);
+}
+
+::testing::AssertionResult KwiboSession::ShowsAsReplayedOnceInputIsTaken(const std::string& what) {
+  return OnceInputIsTaken(what, std::nullopt, nullptr);
+}
+
+::testing::AssertionResult KwiboSession::ShowsAsReplayedOnceInputIsTaken(const std::string& what,
+                                                                         Point maybe,
+                                                                         bool& counted) {
+  return OnceInputIsTaken(what, maybe, &counted);
+}
+
+::testing::AssertionResult KwiboSession::OnceInputIsTaken(const std::string& what,
+                                                          std::optional<Point> maybe,
+                                                          bool* counted) {
+  if (weston_) return ::testing::AssertionFailure() << "a Wayland window is resized by its user";
+  const int width = shot_.width, height = shot_.height;
+  if (width == 0) return ::testing::AssertionFailure() << "no picture was seen before " << what;
+  // Two pixels taller, the picture moves down by one whatever the scaling,
+  // so the window shows it there only once the program has drawn it anew.
+  for (const int taller : {2, 0}) {
+    const ::testing::AssertionResult resized = Resize(width, height + taller);
+    if (!resized) return resized;
+    const std::string at_size =
+        what + " at " + std::to_string(width) + "x" + std::to_string(height + taller);
+    // Which way a click went is decided at the second size: mid-throw, a
+    // throw it began looks like none while every die drawn so far happens
+    // to show as before, which one resize later takes all five dice alike.
+    const ::testing::AssertionResult shown = taller > 0 ? Replayed(at_size, {}, {}, maybe, nullptr)
+                                                        : Replayed(at_size, {}, {}, maybe, counted);
+    if (!shown) return shown;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult KwiboSession::Replayed(const std::string& what,
+                                                  std::optional<Point> arrow,
+                                                  std::optional<Rect> key_outline,
+                                                  std::optional<Point> maybe, bool* counted) {
   if (seeds_.empty()) return ::testing::AssertionFailure() << "no seed is left at " << what;
+  // The screens of every seed still possible: without the click that may
+  // have counted, then, where there is one, with it.
+  std::vector<std::vector<Point>> clickings{clicks_};
+  if (maybe) {
+    clickings.push_back(clicks_);
+    clickings.back().push_back(*maybe);
+  }
   std::vector<std::unique_ptr<ScriptedRun>> runs;
   std::vector<Screen> screens;
-  for (const std::uint32_t seed : seeds_) {
-    runs.push_back(ReplayedRun(clicks_, seed));
-    screens.push_back(runs.back()->machine.screen());
-    if (arrow) DrawArrow(screens.back(), *arrow);
-    if (key_outline) DrawKeyOutline(screens.back(), *key_outline);
+  for (const std::vector<Point>& clicks : clickings) {
+    for (const std::uint32_t seed : seeds_) {
+      runs.push_back(ReplayedRun(clicks, seed));
+      screens.push_back(runs.back()->machine.screen());
+      if (arrow) DrawArrow(screens.back(), *arrow);
+      if (key_outline) DrawKeyOutline(screens.back(), *key_outline);
+    }
   }
   if (runs.front()->status) {
     return ::testing::AssertionFailure() << "the in-memory program ended before " << what;
   }
-  const ::testing::AssertionResult beeped = WaitForBeeps(runs.front()->machine.beeps());
+  // The beeps made while the sound was off are not heard.
+  const int beeps = runs.front()->machine.beeps();
+  const ::testing::AssertionResult beeped =
+      WaitForBeeps(beeps - unheard_beeps_ - (muted_since_beep_ ? beeps - *muted_since_beep_ : 0));
   if (!beeped) return ::testing::AssertionFailure() << beeped.message() << " at " << what;
 
   std::vector<std::uint32_t> agreeing;
+  bool with_click = false;
   std::size_t closest = 0;
-  // Under Wayland, the parked pointer's arrow in the shot, where it reaches
-  // into the window.
-  std::optional<Rect> unseen;
-  if (weston_) {
-    const int reach = weston_->PointerReach();
-    const auto [parked_x, parked_y] = weston_->ParkedAt();
-    unseen =
-        Rect::Sized(parked_x - reach - place_.x, parked_y - reach - place_.y, reach + 1, reach + 1);
-  }
   const ::testing::AssertionResult shown = WaitForPicture(what, [&](const RgbImage& shot) {
+    // Under Wayland, the parked pointer's arrow in the shot, where it
+    // reaches into the window.
+    std::optional<Rect> unseen;
+    if (weston_) {
+      const int reach = weston_->PointerReach();
+      const auto [parked_x, parked_y] = weston_->ParkedAt();
+      unseen = Rect::Sized(parked_x - reach - place_.x, parked_y - reach - place_.y, reach + 1,
+                           reach + 1);
+    }
     agreeing.clear();
     PictureDifference least;
     for (std::size_t i = 0; i < runs.size(); ++i) {
       const PictureDifference difference =
           CompareWithScreen(shot, screens[i], setup_.scaling, setup_.bits, unseen);
-      if (difference.count == 0) agreeing.push_back(seeds_[i]);
+      if (difference.count == 0 && (agreeing.empty() || with_click == (i >= seeds_.size()))) {
+        with_click = i >= seeds_.size();
+        agreeing.push_back(seeds_[i % seeds_.size()]);
+      }
       if (i == 0 || difference.count < least.count) {
         least = difference;
         closest = i;
@@ -243,6 +311,10 @@ KwiboSession::~KwiboSession() {
            << shown.message() << "; expected in " << Saved(PictureOf(screens[closest]), "expected");
   }
   seeds_ = agreeing;
+  if (counted != nullptr) {
+    *counted = with_click;
+    if (with_click) clicks_.push_back(*maybe);
+  }
   return shown;
 }
 
@@ -253,7 +325,11 @@ KwiboSession::~KwiboSession() {
   do {
     shot_ = WindowShot();
     difference = differs(shot_);
-    if (difference.empty()) return ::testing::AssertionSuccess();
+    if (difference.empty()) {
+      // Clicks land in the picture as the window last showed it.
+      viewport_ = ViewportFor(setup_.scaling, shot_.width, shot_.height);
+      return ::testing::AssertionSuccess();
+    }
     std::this_thread::sleep_for(kPollInterval);
   } while (std::chrono::steady_clock::now() < deadline);
   return ::testing::AssertionFailure() << "the window does not show " << what << ": " << difference

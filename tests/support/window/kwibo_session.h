@@ -80,6 +80,10 @@ class KwiboSession {
   // Counts a click the test made itself (moving the pointer its own way) at
   // the screen point.
   void Clicked(Point at) { clicks_.push_back(at); }
+  // The test turned the program's sound on or off (the M key) after the
+  // clicks so far: the beeps it makes while off are not heard. Started with
+  // --mute, the sound is off.
+  void SoundTurned(bool on);
   // Clicks, then waits as ShowsAsReplayed.
   ::testing::AssertionResult Play(const std::string& what, Point at);
   // Waits until the window shows exactly the screen, and the speaker has
@@ -93,6 +97,18 @@ class KwiboSession {
   ::testing::AssertionResult ShowsAsReplayed(const std::string& what,
                                              std::optional<Point> arrow = std::nullopt,
                                              std::optional<Rect> key_outline = std::nullopt);
+  // Waits until the program has taken all the input sent to it so far, then
+  // as ShowsAsReplayed: the window is made two pixels taller and given its
+  // size back (on X), and must show the screen at each size. The program
+  // takes a resize after the input that came before it, and draws the
+  // picture for the new size only then, so a click sent before shows what
+  // it did, or that it did nothing.
+  ::testing::AssertionResult ShowsAsReplayedOnceInputIsTaken(const std::string& what);
+  // The same where a click at `at`, made last, may or may not have counted
+  // (as a desktop keeps its press or drops it): the window may show either,
+  // and the click counts where it did; `counted` says which.
+  ::testing::AssertionResult ShowsAsReplayedOnceInputIsTaken(const std::string& what, Point at,
+                                                             bool& counted);
 
   // Waits until `differs` finds nothing wrong with a screenshot (it says what
   // is wrong, or nothing); shot() is then that screenshot.
@@ -118,14 +134,25 @@ class KwiboSession {
   XWindowId window() const { return weston_ ? weston_->output() : window_; }
   // Under Wayland, the compositor.
   WestonDisplay* weston() { return weston_.get(); }
+  // Kills the display server the window is on, as a crash ends it: the X
+  // server (after the test's own connections to it are closed), or under
+  // Wayland the compositor.
+  void KillDisplayServer();
 
  private:
+  ::testing::AssertionResult OnceInputIsTaken(const std::string& what, std::optional<Point> maybe,
+                                              bool* counted);
+  // ShowsAsReplayed, where a click at `maybe` may or may not have counted;
+  // `counted`, where given, takes which, and the click is counted then.
+  ::testing::AssertionResult Replayed(const std::string& what, std::optional<Point> arrow,
+                                      std::optional<Rect> key_outline, std::optional<Point> maybe,
+                                      bool* counted);
   ::testing::AssertionResult WaitForBeeps(int count);
   int BeepsHeard();
-  // Under Wayland: waits until the window shows on the output and keeps its
-  // place (and, unless 0, has this size).
-  bool FindWaylandWindow(int width = 0, int height = 0);
-  // The window's picture: under Wayland, its place on the output.
+  // Under Wayland: waits until a window shows on the output.
+  bool WaitForWaylandWindow();
+  // The window's picture: under Wayland, where it shows on the output, which
+  // place_ then holds.
   RgbImage WindowShot();
 
   DiskAudioFile audio_;
@@ -140,6 +167,10 @@ class KwiboSession {
   Rect viewport_;
   std::vector<std::uint32_t> seeds_;
   std::vector<Point> clicks_;
+  // While the sound is off, how many beeps the clicks had made when it went
+  // off; and how many beeps earlier times off kept unheard.
+  std::optional<int> muted_since_beep_;
+  int unheard_beeps_ = 0;
   RgbImage shot_;
 };
 

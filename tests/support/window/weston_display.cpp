@@ -115,6 +115,11 @@ WestonDisplay::WestonDisplay(int width, int height, int scale,
   }
 }
 
+void WestonDisplay::Kill() {
+  weston_->Signal(SIGKILL);
+  weston_->WaitForExit(kStartTimeout);
+}
+
 WestonDisplay::~WestonDisplay() {
   weston_->Signal(SIGTERM);
   weston_->WaitForExit(5s);
@@ -128,8 +133,7 @@ bool WestonDisplay::ParkPointer() {
                       std::to_string(x), std::to_string(y)});
 }
 
-std::optional<WestonDisplay::Place> WestonDisplay::WindowPlace() {
-  const RgbImage shot = Screenshot();
+std::optional<WestonDisplay::Place> WestonDisplay::WindowPlaceIn(const RgbImage& shot) const {
   const auto [parked_x, parked_y] = ParkedAt();
   int left = shot.width, top = shot.height, right = -1, bottom = -1;
   for (int y = 0; y < shot.height; ++y) {

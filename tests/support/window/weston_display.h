@@ -52,11 +52,12 @@ class WestonDisplay {
   RgbImage Screenshot() { return x_->Screenshot(output_); }
   // Where a client's window shows on the output, in its pixels: what is not
   // the background, the parked pointer's arrow aside; none while no window
-  // shows.
+  // shows. In a screenshot of the output, or in a new one.
   struct Place {
     int x = 0, y = 0, width = 0, height = 0;
   };
-  std::optional<Place> WindowPlace();
+  std::optional<Place> WindowPlaceIn(const RgbImage& output) const;
+  std::optional<Place> WindowPlace() { return WindowPlaceIn(Screenshot()); }
   // Parks the pointer on the output's bottom-right pixel, which a window the
   // shell places never covers. Its arrow, which weston draws into the
   // output, still reaches a few pixels up and to the left: PointerReach.
@@ -68,6 +69,9 @@ class WestonDisplay {
   bool Click(int x, int y);
   // What weston said, for a failure's message.
   std::string log() const { return weston_->standard_error(); }
+  // Kills weston (SIGKILL), as a crash ends it, and returns once it has
+  // ended; its Xvfb stays.
+  void Kill();
 
  private:
   // A private temporary folder, removed at the end.

@@ -142,6 +142,13 @@ bool XConnection::Click(XWindowId window, int x, int y) {
   return result.status == 0;
 }
 
+XWindowId XConnection::FocusedWindow() {
+  Window focus = 0;
+  int revert_to = 0;
+  XGetInputFocus(AsDisplay(display_), &focus, &revert_to);
+  return focus == PointerRoot ? 0 : focus;
+}
+
 bool XConnection::GrabKeyboard() {
   Display* display = AsDisplay(display_);
   const int status = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync,

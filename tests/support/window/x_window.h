@@ -49,6 +49,8 @@ class XConnection {
   // Runs xdotool on this display with the arguments; returns whether it
   // succeeded. One call for a string of commands: each call costs about 0.1 s.
   bool Xdotool(const std::vector<std::string>& arguments);
+  // The window that has the input focus (0 if none).
+  XWindowId FocusedWindow();
   // Takes the whole keyboard for this connection, as a screen locker or a
   // menu of another program does; returns whether the server granted it.
   bool GrabKeyboard();

@@ -18,6 +18,11 @@ XvfbDisplay::XvfbDisplay(const std::string& screen_size) {
   name_ = std::move(started.name);
 }
 
+void XvfbDisplay::Kill() {
+  server_->Signal(SIGKILL);
+  server_->WaitForExit(std::chrono::seconds(30));
+}
+
 XvfbDisplay::~XvfbDisplay() {
   server_->Signal(SIGTERM);
   server_->WaitForExit(std::chrono::seconds(5));

@@ -19,6 +19,9 @@ class XvfbDisplay {
 
   // ":N", for DISPLAY.
   const std::string& name() const { return name_; }
+  // Kills the server (SIGKILL), as a crash ends it, and returns once it has
+  // ended. A connection to it still open must not be used, nor closed, after.
+  void Kill();
 
  private:
   std::unique_ptr<ChildProcess> server_;
