@@ -18,8 +18,10 @@
   MeasurePage();
 
   Module.kwiboPage.pageSize = {
-    // The device pixels a CSS pixel takes, as the page was last measured.
-    DevicePixelsPerCssPixel: () => page.width / document.documentElement.clientWidth || 1,
+    // The device pixels a CSS pixel takes: the browser's own figure. The
+    // page's device pixels over its CSS pixels are off by the rounding of
+    // the CSS pixels: zoomed to 150 %, 960 pixels showed on 959.5.
+    DevicePixelsPerCssPixel: () => window.devicePixelRatio || 1,
   };
 
   Module.kwibo.pageDevicePixels = () => page;

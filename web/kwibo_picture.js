@@ -9,6 +9,19 @@
   const context = canvas.getContext('2d', {alpha: false});
   let placed = {x: 0, y: 0, width: 640, height: 480};
 
+  // The picture's place in the page's CSS pixels.
+  function PlaceStage() {
+    const ratio = pageSize.DevicePixelsPerCssPixel();
+    stage.style.left = placed.x / ratio + 'px';
+    stage.style.top = placed.y / ratio + 'px';
+    stage.style.width = placed.width / ratio + 'px';
+    stage.style.height = placed.height / ratio + 'px';
+  }
+  // The browser's zoom changes the CSS pixels a device pixel takes, often
+  // without changing the page's device pixels: then the program keeps its
+  // picture, which must stand on the same device pixels as before.
+  window.addEventListener('resize', PlaceStage);
+
   Module.kwiboPage.picture = {
     // Where the program placed its picture, in device pixels.
     Placed: () => placed,
@@ -17,11 +30,7 @@
   Object.assign(Module.kwibo, {
     placePicture: (x, y, width, height) => {
       placed = {x, y, width, height};
-      const ratio = pageSize.DevicePixelsPerCssPixel();
-      stage.style.left = x / ratio + 'px';
-      stage.style.top = y / ratio + 'px';
-      stage.style.width = width / ratio + 'px';
-      stage.style.height = height / ratio + 'px';
+      PlaceStage();
       canvas.width = width;
       canvas.height = height;
     },

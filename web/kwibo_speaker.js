@@ -36,26 +36,41 @@
     }, (left + SUSPEND_AFTER_SECONDS) * 1000);
   }
 
+  // The page's sound, at 48 kHz where the browser allows; or none where it
+  // refuses one (a policy, too many sounds open): the game then plays
+  // silently.
+  function NewSound() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return null;
+    for (const options of [{sampleRate: 48000}, {}]) {
+      try {
+        return new Context(options);
+      } catch {
+        // Then the next, or none.
+      }
+    }
+    return null;
+  }
+
   // At every press on the picture or of a target's button (web/kwibo_access.js):
   // browsers start sound only in answer to one.
   function Start() {
     if (!audio) {
-      const Context = window.AudioContext || window.webkitAudioContext;
-      if (!Context) return;
-      try {
-        audio = new Context({sampleRate: 48000});
-      } catch {
-        audio = new Context();
-      }
+      audio = NewSound();
+      if (!audio) return;
       if (audio.audioWorklet) {
         const code = URL.createObjectURL(
             new Blob([Module.kwiboPage.speakerWorklet], {type: 'text/javascript'}));
-        audio.audioWorklet.addModule(code).then(() => {
-          const node = new AudioWorkletNode(
-              audio, 'kwibo-speaker', {numberOfInputs: 0, outputChannelCount: [1]});
-          node.connect(audio.destination);
-          speaker = node;
-        });
+        audio.audioWorklet.addModule(code)
+            .then(() => {
+              const node = new AudioWorkletNode(
+                  audio, 'kwibo-speaker', {numberOfInputs: 0, outputChannelCount: [1]});
+              node.connect(audio.destination);
+              speaker = node;
+            })
+            // A worklet refused: each tone is a node of its own, as where
+            // there are no worklets.
+            .catch(() => {});
       }
     }
     if (audio.state === 'suspended') audio.resume();

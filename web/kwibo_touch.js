@@ -10,7 +10,8 @@
   const loupe = document.getElementById('loupe');
   const context = loupe.getContext('2d', {alpha: false});
 
-  // The loupe's side in CSS pixels, and how far above the finger it stands.
+  // The loupe's side, and how far above the finger it stands, in CSS pixels
+  // of the page as it shows unpinched.
   const LOUPE_CSS_PIXELS = 128;
   const LOUPE_ABOVE_CSS_PIXELS = 48;
   // At least this many times the size the picture shows.
@@ -58,6 +59,18 @@
     context.strokeRect(x - line, y - line, width + 2 * line, height + 2 * line);
   }
 
+  // The part of the page in sight, in the page's CSS pixels, and how much the
+  // browser enlarges it: a pinch zooms into the page and shows only part of it.
+  function InSight() {
+    const view = window.visualViewport;
+    if (view) {
+      return {left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height,
+              scale: view.scale};
+    }
+    const root = document.documentElement;
+    return {left: 0, top: 0, width: root.clientWidth, height: root.clientHeight, scale: 1};
+  }
+
   // The finger at screen pixel `at`, at the page point (clientX, clientY).
   function Draw(at, clientX, clientY) {
     if (at.x < 0 || at.x >= WIDTH || at.y < 0 || at.y >= HEIGHT) {
@@ -67,35 +80,40 @@
     const target = TargetAt(at.x, at.y);
     OutlineTarget(target);
 
-    const ratio = pageSize.DevicePixelsPerCssPixel();
-    const scale = picture.Placed().width / WIDTH;  // device pixels a screen pixel
-    const line = Math.max(1, Math.round(ratio));
+    // The loupe keeps its size in sight however far the page is pinched: its
+    // sizes are in pixels of the part in sight, each `devicePixels` device
+    // pixels, and a CSS pixel of the page takes `ratio` device pixels.
+    const sight = InSight();
+    const devicePixels = pageSize.DevicePixelsPerCssPixel();
+    const ratio = devicePixels * sight.scale;
+    // Device pixels a screen pixel, as the picture is shown.
+    const scale = (picture.Placed().width / WIDTH) * sight.scale;
+    const line = Math.max(1, Math.round(devicePixels));
     // Every screen pixel a square of whole device pixels; an odd number of
     // them across, the touched one in the middle.
     const zoom = Math.max(1, Math.ceil(LOUPE_ENLARGES * scale));
-    const across = Math.floor((LOUPE_CSS_PIXELS * ratio) / zoom) | 1;
+    const across = Math.floor((LOUPE_CSS_PIXELS * devicePixels) / zoom) | 1;
     const side = across * zoom;
+    const cssSide = side / ratio;
     if (loupe.width !== side) {
       loupe.width = side;
       loupe.height = side;
-      loupe.style.width = side / ratio + 'px';
-      loupe.style.height = side / ratio + 'px';
     }
-    const cssSide = side / ratio;
-    const gap = LOUPE_ABOVE_CSS_PIXELS;
-    const root = document.documentElement;
+    loupe.style.width = cssSide + 'px';
+    loupe.style.height = cssSide + 'px';
+    const gap = LOUPE_ABOVE_CSS_PIXELS / sight.scale;
     let left = clientX - cssSide / 2;
     let top = clientY - gap - cssSide;
-    if (top < 0) {
+    if (top < sight.top) {
       // No room above: beside the finger, on the side with more room.
       top = clientY - cssSide / 2;
-      left = clientX > root.clientWidth / 2 ? clientX - gap - cssSide : clientX + gap;
+      left = clientX > sight.left + sight.width / 2 ? clientX - gap - cssSide : clientX + gap;
     }
-    left = Math.min(Math.max(left, 0), root.clientWidth - cssSide);
-    top = Math.min(Math.max(top, 0), root.clientHeight - cssSide);
+    left = Math.min(Math.max(left, sight.left), sight.left + sight.width - cssSide);
+    top = Math.min(Math.max(top, sight.top), sight.top + sight.height - cssSide);
     // On whole device pixels, so that the loupe's own pixels stay sharp.
-    loupe.style.left = Math.round(left * ratio) / ratio + 'px';
-    loupe.style.top = Math.round(top * ratio) / ratio + 'px';
+    loupe.style.left = sight.left + Math.round((left - sight.left) * ratio) / ratio + 'px';
+    loupe.style.top = sight.top + Math.round((top - sight.top) * ratio) / ratio + 'px';
 
     screenPixels.PutWaiting();
     const firstX = at.x - (across - 1) / 2;
@@ -122,6 +140,10 @@
     context.strokeRect(middle - line / 2, middle - line / 2, zoom + line, zoom + line);
     loupe.hidden = false;
   }
+
+  // A new size moves the picture from under a finger that is down: what was
+  // drawn for it goes until the finger moves.
+  window.addEventListener('resize', Clear);
 
   Module.kwiboPage.touch = {
     Clear,

@@ -21,9 +21,6 @@ const kSizes = [
   {name: 'phone 844x390', width: 844, height: 390, deviceScaleFactor: 3, touch: true},
 ];
 const kLanguages = ['nl', 'en', 'de'];
-// The viewport line forbids zoom until the change that allows it lands;
-// then every rule runs.
-const kAxeOptions = {rules: {'meta-viewport': {enabled: false}}};
 
 // What the accessibility tree lacks of the screen's words: its name as a
 // heading, and a button for each target.
@@ -72,7 +69,7 @@ for (const size of kSizes) {
       const names = [];
       for await (const [screen, words] of Screens(page)) {
         names.push(words.title);
-        const found = [...await AxeFindings(page, kAxeOptions),
+        const found = [...await AxeFindings(page),
                        ...(await MissingFromTree(cdp, words)).map((name) => `missing: ${name}`)];
         if (words.targets.length === 0) found.push('no targets');
         if (/^(help|info)/.test(screen) && words.lines.length === 0) found.push('no text');

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {CanvasRect, ReadScreen, WaitFor, WatchTakenEvents} from './support/browser.mjs';
-import {Finger} from './support/finger.mjs';
+import {Finger, Outlined, WaitForOutline} from './support/finger.mjs';
 import {GameSession} from './support/game_session.mjs';
 import {points} from './support/reference.mjs';
 import {ServedPage} from './support/served_page.mjs';
@@ -22,33 +22,6 @@ function ArrowShown(page) {
     const canvas = document.getElementById('arrow');
     return getComputedStyle(canvas).display !== 'none';
   });
-}
-
-// The rectangle outlined under the finger, in screen pixels (its corners
-// included), or why there is none.
-function Outlined(page) {
-  return page.evaluate(() => {
-    const outline = document.getElementById('target');
-    if (outline.hidden) return 'nothing is outlined';
-    const stage = document.getElementById('stage').getBoundingClientRect();
-    const box = outline.getBoundingClientRect();
-    const scale = stage.width / 640;
-    const gap = 3;  // the outline stands clear of the target's edge
-    return [
-      (box.left + gap - stage.left) / scale, (box.top + gap - stage.top) / scale,
-      (box.right - gap - stage.left) / scale - 1, (box.bottom - gap - stage.top) / scale - 1,
-    ].map((value) => Math.round(value * 1000) / 1000);
-  });
-}
-
-// Waits until the area is outlined (touch input arrives with the frames).
-async function WaitForOutline(page, area) {
-  let outlined;
-  await WaitFor(async () => {
-    outlined = await Outlined(page);
-    return JSON.stringify(outlined) === JSON.stringify(area) ? undefined : 'not yet';
-  });
-  return outlined;
 }
 
 // The loupe: shown, its side in device pixels and how many of them a screen
@@ -169,7 +142,7 @@ test('a finger on a target\'s edge pixel outlines the target, one pixel beyond i
   assert.deepEqual(page.errors, []);
 });
 
-test('the page neither zooms, scrolls nor selects; a mouse brings the arrow back', async () => {
+test('the page neither scrolls nor selects, but zooms; a mouse brings the arrow back', async () => {
   const session = await GameSession.Start(
       served.browser, served.server.url, {clicks: [], page: kPhone});
   const page = session.page;
@@ -178,27 +151,10 @@ test('the page neither zooms, scrolls nor selects; a mouse brings the arrow back
     return {touch: style.touchAction, select: style.userSelect,
             viewport: document.querySelector('meta[name=viewport]').content};
   });
-  assert.equal(styles.touch, 'none');
+  // Pinched (odd_browser.test.mjs), but neither panned nor zoomed by a double tap.
+  assert.equal(styles.touch, 'pinch-zoom');
   assert.equal(styles.select, 'none');
-  assert.match(styles.viewport, /user-scalable=no/);
-  // A pinch on the margin beside the picture leaves the page's scale alone:
-  // the scale is read in the frame after the page has seen the pinch end,
-  // where a zoom would show.
-  await page.evaluate(() => {
-    window.kwiboPinchEnded = new Promise((resolve) => addEventListener('touchend', () => {
-      requestAnimationFrame(() => requestAnimationFrame(resolve));
-    }, {once: true, capture: true}));
-  });
-  const finger = await Finger.On(page);
-  await finger.cdp.send('Input.dispatchTouchEvent',
-                        {type: 'touchStart', touchPoints: [{x: 40, y: 100, id: 1}, {x: 60, y: 120, id: 2}]});
-  await finger.cdp.send('Input.dispatchTouchEvent',
-                        {type: 'touchMove', touchPoints: [{x: 10, y: 60, id: 1}, {x: 120, y: 300, id: 2}]});
-  await finger.cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-  assert.equal(await page.evaluate(async () => {
-    await window.kwiboPinchEnded;
-    return window.visualViewport.scale;
-  }), 1);
+  assert.doesNotMatch(styles.viewport, /user-scalable|maximum-scale/);
   assert.equal(await ArrowShown(page), false);
   const rect = await CanvasRect(page);
   await page.mouse.move(rect.left + 100, rect.top + 100);

@@ -8,14 +8,12 @@ import {nodeModules} from './environment.mjs';
 const kWcagTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
 const kGrave = ['serious', 'critical'];
 
-// The page's findings, each as its rule, impact and the elements it names;
-// `options` as axe.run takes them.
-export async function AxeFindings(page, options = {}) {
+// The page's findings, each as its rule, impact and the elements it names.
+export async function AxeFindings(page) {
   if (!(await page.evaluate(() => 'axe' in window))) {
     await page.addScriptTag({path: path.join(nodeModules, 'axe-core', 'axe.min.js')});
   }
-  const violations = await page.evaluate(
-      async (given) => (await window.axe.run(document, given)).violations, options);
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
   return violations
       .filter((v) => kGrave.includes(v.impact) || v.tags.some((tag) => kWcagTags.includes(tag)))
       .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((node) => node.target.join(' ')).join(', ')}`);

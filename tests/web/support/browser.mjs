@@ -20,13 +20,16 @@ export async function LaunchBrowser(args = []) {
 }
 
 // A fresh page of the given size (a phone's: `touch`), in a context of its
-// own or in the given one; its errors are collected, not thrown.
-export async function NewPage(
-    browser, {width = 640, height = 480, deviceScaleFactor = 1, touch = false, context = null} = {}) {
+// own or in the given one, with `init` (a function) run before its scripts;
+// its errors are collected, not thrown.
+export async function NewPage(browser, {
+  width = 640, height = 480, deviceScaleFactor = 1, touch = false, context = null, init = null,
+} = {}) {
   context ??= await browser.newContext(
       {viewport: {width, height}, deviceScaleFactor, hasTouch: touch, isMobile: touch});
   const page = await context.newPage();
   await page.addInitScript({path: path.join(supportFolder, 'record_sound.js')});
+  if (init) await page.addInitScript(init);
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   page.on('console', (message) => {
