@@ -482,16 +482,29 @@ test('a size change with a finger down and in the middle of a throw: the press a
     await finger.Up();
   });
 
-  // The page made smaller at the throw's first tone.
+  // The page made smaller at the throw's first tone. The program wakes from
+  // its sleeps through the page's timers: those that fall due before the page
+  // has its new size wait for it, so the size changes within the throw on a
+  // machine of any speed (the throw ends late then, but whole).
   await page.exposeFunction('kwiboResize', () => page.setViewportSize({width: 700, height: 500}));
   await page.evaluate(() => {
     const kwibo = window.Module.kwibo;
     const sampleRate = kwibo.audioSampleRate;
+    const plainSetTimeout = window.setTimeout.bind(window);
+    let resizing = null;
+    window.setTimeout = (callback, milliseconds, ...values) => plainSetTimeout(() => {
+      if (resizing) {
+        resizing.then(() => callback(...values));
+      } else {
+        callback(...values);
+      }
+    }, milliseconds);
     window.kwiboTones = 0;
     kwibo.audioSampleRate = function() {
       if (++window.kwiboTones === 1) {
-        window.kwiboResize().then(() => {
+        resizing = window.kwiboResize().then(() => {
           window.kwiboTonesAtResize = window.kwiboTones;
+          resizing = null;
         });
       }
       return sampleRate.call(kwibo);
