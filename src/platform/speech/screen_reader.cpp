@@ -2,7 +2,6 @@
 #include "platform/speech/screen_reader.h"
 
 #include <dbus/dbus.h>
-#include <dlfcn.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -12,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+#include "platform/speech/shared_library.h"
 
 namespace kwibo {
 namespace {
@@ -24,7 +25,7 @@ constexpr int kReplyTimeoutMs = 200;
 
 // The library's functions this program calls, looked up by name.
 struct Dbus {
-  void* library = nullptr;
+  SharedLibrary library;
   decltype(&dbus_error_init) error_init = nullptr;
   decltype(&dbus_error_free) error_free = nullptr;
   decltype(&dbus_connection_open_private) open = nullptr;
@@ -41,31 +42,22 @@ struct Dbus {
   decltype(&dbus_message_iter_get_basic) iter_value = nullptr;
   decltype(&dbus_message_unref) unref_message = nullptr;
 
-  ~Dbus() {
-    if (library != nullptr) dlclose(library);
-  }
-
-  template <typename Function>
-  bool Find(Function& function, const char* name) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-  }
-
   bool Load() {
-    library = dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_LOCAL);
-    return library != nullptr && Find(error_init, "dbus_error_init") &&
-           Find(error_free, "dbus_error_free") && Find(open, "dbus_connection_open_private") &&
-           Find(register_on_bus, "dbus_bus_register") && Find(close, "dbus_connection_close") &&
-           Find(unref_connection, "dbus_connection_unref") &&
-           Find(new_call, "dbus_message_new_method_call") &&
-           Find(set_auto_start, "dbus_message_set_auto_start") &&
-           Find(append_args, "dbus_message_append_args") &&
-           Find(call, "dbus_connection_send_with_reply_and_block") &&
-           Find(iter_init, "dbus_message_iter_init") &&
-           Find(iter_type, "dbus_message_iter_get_arg_type") &&
-           Find(iter_recurse, "dbus_message_iter_recurse") &&
-           Find(iter_value, "dbus_message_iter_get_basic") &&
-           Find(unref_message, "dbus_message_unref");
+    return library.Open("libdbus-1.so.3") && library.Find(error_init, "dbus_error_init") &&
+           library.Find(error_free, "dbus_error_free") &&
+           library.Find(open, "dbus_connection_open_private") &&
+           library.Find(register_on_bus, "dbus_bus_register") &&
+           library.Find(close, "dbus_connection_close") &&
+           library.Find(unref_connection, "dbus_connection_unref") &&
+           library.Find(new_call, "dbus_message_new_method_call") &&
+           library.Find(set_auto_start, "dbus_message_set_auto_start") &&
+           library.Find(append_args, "dbus_message_append_args") &&
+           library.Find(call, "dbus_connection_send_with_reply_and_block") &&
+           library.Find(iter_init, "dbus_message_iter_init") &&
+           library.Find(iter_type, "dbus_message_iter_get_arg_type") &&
+           library.Find(iter_recurse, "dbus_message_iter_recurse") &&
+           library.Find(iter_value, "dbus_message_iter_get_basic") &&
+           library.Find(unref_message, "dbus_message_unref");
   }
 };
 

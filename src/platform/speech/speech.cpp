@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/speech/shared_library.h"
 #include "platform/util/console_line.h"
 
 namespace kwibo {
@@ -25,27 +26,20 @@ void Report(const std::string& why) {
 
 // The library's functions this program calls, looked up by name.
 struct Speechd {
-  void* library = nullptr;
+  SharedLibrary library;
   decltype(&spd_open2) open = nullptr;
   decltype(&spd_close) close = nullptr;
   decltype(&spd_say) say = nullptr;
   decltype(&spd_cancel) cancel = nullptr;
   decltype(&spd_set_language) set_language = nullptr;
 
-  ~Speechd() {
-    if (library != nullptr) dlclose(library);
-  }
-
   // Loads the library; says why not when it cannot.
   std::optional<std::string> Load() {
-    library = dlopen("libspeechd.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) return std::string(dlerror());
-    open = reinterpret_cast<decltype(open)>(dlsym(library, "spd_open2"));
-    close = reinterpret_cast<decltype(close)>(dlsym(library, "spd_close"));
-    say = reinterpret_cast<decltype(say)>(dlsym(library, "spd_say"));
-    cancel = reinterpret_cast<decltype(cancel)>(dlsym(library, "spd_cancel"));
-    set_language = reinterpret_cast<decltype(set_language)>(dlsym(library, "spd_set_language"));
-    if (!open || !close || !say || !cancel || !set_language) {
+    if (!library.Open("libspeechd.so.2")) return std::string(dlerror());
+    const bool found = library.Find(open, "spd_open2") && library.Find(close, "spd_close") &&
+                       library.Find(say, "spd_say") && library.Find(cancel, "spd_cancel") &&
+                       library.Find(set_language, "spd_set_language");
+    if (!found) {
       return std::string("libspeechd.so.2 lacks the functions of speech-dispatcher's library");
     }
     return std::nullopt;
